@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace zimbral {
@@ -12,23 +13,30 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniformly drawn integer in 0..count-1; count is at least 1.
   virtual int Below(int count) = 0;
-};
-
-// Uniform draws from a Mersenne twister.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  int Below(int count) override {
-    return std::uniform_int_distribution<int>(0, count - 1)(engine_);
-  }
-  void Reseed(std::uint32_t seed) { engine_.seed(seed); }
-
- private:
-  std::mt19937 engine_;
+  // Seeds the generator again from the time of day. The game does this each
+  // time a card view is built (the about dialog builds one per showing).
+  virtual void SeedFromClock() = 0;
 };
 
 // The seed the program takes from the time of day: hours, minutes, seconds
-// and milliseconds, folded into one number.
+// and milliseconds, as milliseconds since midnight.
 std::uint32_t ClockSeed();
+
+// Uniform draws from a Mersenne twister, seeded from a clock at start.
+class SeededRandom final : public RandomSource {
+ public:
+  using Clock = std::function<std::uint32_t()>;
+  explicit SeededRandom(Clock clock = ClockSeed) : clock_(std::move(clock)), engine_(clock_()) {}
+
+  int Below(int count) override {
+    return std::uniform_int_distribution<int>(0, count - 1)(engine_);
+  }
+  void SeedFromClock() override { engine_.seed(clock_()); }
+  void Seed(std::uint32_t seed) { engine_.seed(seed); }
+
+ private:
+  Clock clock_;
+  std::mt19937 engine_;
+};
 
 }  // namespace zimbral

@@ -3,9 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/card_renderer.h"
+
 namespace zimbral {
 
-CardWidget::CardWidget(QWidget* parent) : QWidget(parent) { setFixedSize(kWidth, kHeight); }
+CardWidget::CardWidget(QWidget* parent)
+    : QWidget(parent), image_name_(QString::fromStdString(CardView().ImageName())) {
+  setFixedSize(kWidth, kHeight);
+}
 
 void CardWidget::Display(const CardView& view) {
   const QString name = QString::fromStdString(view.ImageName());
@@ -17,10 +22,9 @@ void CardWidget::Display(const CardView& view) {
 }
 
 void CardWidget::paintEvent(QPaintEvent*) {
+  // The art's corners are transparent, so the owner's colour shows there.
   QPainter painter(this);
-  painter.fillRect(rect().adjusted(0, 0, -1, -1), Qt::white);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.drawText(rect(), Qt::AlignCenter, image_name_);
+  painter.drawPixmap(0, 0, CardRenderer::Shared().Pixmap(image_name_, devicePixelRatioF()));
 }
 
 void CardWidget::mouseReleaseEvent(QMouseEvent* event) {

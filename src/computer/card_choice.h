@@ -1,0 +1,27 @@
+// Which card the computer plays. Each picker reads the strengths of the
+// cards still in the computer's hand and returns one strength, or 0.
+#pragma once
+
+#include <array>
+
+#include "game/table_state.h"
+
+namespace zimbral {
+
+// The computer's three hand strengths in ascending order, played cards (0)
+// first. Sorted as two-digit texts, which is numeric order below 100.
+std::array<int, 3> SortedHandStrengths(const TableState& state);
+
+// The card to lead with: the middle of three, the lower of two, the last.
+// Leading round 1 with an odd score and no truco, the highest instead.
+int PickLeadCard(const TableState& state);
+// The cheapest card in hand.
+int PickLowestCard(const TableState& state);
+// The cheapest card that beats the user's table card; else one that ties.
+int PickBeatingCard(const TableState& state);
+
+// The first of hand cards 1, 2, 3 with the given strength; 0 if none holds
+// it (a played card, strength 0, is never chosen).
+int HandCardWithStrength(const TableState& state, int strength);
+
+}  // namespace zimbral

@@ -1,0 +1,132 @@
+// The game: the table state and every operation of the rules and of the
+// computer player on it. The windows call the event operations (clicks,
+// keys, menu) and display the state; everything shown goes through the view.
+//
+// No operation fails: one that does not apply at the moment does nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/key_map.h"
+#include "game/password_verifier.h"
+#include "game/random_source.h"
+#include "game/table_state.h"
+#include "game/table_view.h"
+
+namespace zimbral {
+
+// The six round markers, for their click messages.
+enum class Marker { PrimeiraMinha, SegundaMinha, TerceiraMinha, PrimeiraSua, SegundaSua, TerceiraSua };
+
+class Game {
+ public:
+  Game(TableView& view, RandomSource& random, PasswordVerifier reveal_password);
+
+  const TableState& State() const { return state_; }
+  // Direct access for tests and the scenario runner, which set up situations.
+  TableState& MutableState() { return state_; }
+
+  // ---- Events of the table window. Each runs to its end, then repaints.
+  void FormShow();
+  void sCartaClick(int card);  // the user plays hand card 1..3
+  void mCartaClick(int card);  // a click on a computer hand card
+  void ViradaClick();          // the vira: the manilhas dialog
+  void Button2Click();         // "Sobre": the about dialog
+  void MarkerClick(Marker marker);
+  void BtTrucoClick();
+  void BtCorrerClick();
+  void MostraCartas1Click();  // F9: show or hide the computer's hand
+  void ToggleRaises();        // F12
+  void ChooseBackDesign(int item);  // an item of kBackMenu
+  void KeyPress(Key key, Modifiers modifiers);
+  void Close();  // Esc or the window's close: the program ends
+
+  // ---- Steps of the rules, public so tests can run them on a set-up table.
+  void DealNewHand();
+  void FinishRound();
+  void AwardStake(int side);
+  void AwardPoints(int side, int points);
+  void AnnouncePoints(int side, int points);
+  int Stake() const;
+  void ComputerTurn(int round);
+  void ComputerOpensHand(int round);
+  void PlayComputerCard(int card, int round);
+
+ private:
+  class EventScope;
+  enum class Winner { None, Computer, User, Nobody };
+  enum class Closer { Turn, OpensHand };  // who closes a hand ended in the computer's turn
+
+  // Showing things; each skips what it would show once the program is ending.
+  void Say(const std::string& text);
+  void SayPlain(const std::string& text);
+  void RunDialog(const std::string& name, const std::function<void()>& show);
+  void RequestQuit();
+  void EndProgramIfAsked();
+
+  // Dealing.
+  void ResetTableForHand();
+  void AskToPlayAgain();
+  void StartNewGame();
+  void DealSevenCards();
+  void SetManilhas();
+  void ComputeStrengths();
+
+  // Rounds.
+  bool RefusesElevenPointHandAtUserCard() const;
+  void RefuseElevenPointHandAtUserCard();
+  void PutUserCardOnTable(int card);
+  void AnswerUserCard();
+  void PlayPickedCard(int strength, int round);
+  void ShowRoundMarkers();
+  void GoOnAfterRound();
+  void AfterComputerTurn();
+  Winner HandWinnerAfterRound2() const;
+  Winner HandWinnerAfterRound3() const;
+  void EndHand(Winner winner);
+  void DealAndPassLead();
+
+  // Raising.
+  bool ComputerAcceptsCall() const;
+  int CorrerPoints() const;
+
+  // The computer's turn.
+  bool RefusesElevenPointHandToLead(int round) const;
+  void RefuseElevenPointHand(Closer closer);
+  void EarlyClose(Closer closer);
+  bool MakeOffer(RaiseOffer offer, int round, Closer closer);
+  bool WantsToOffer(RaiseOffer offer, int round) const;
+  void TakeUpDialogSix();
+  void PlayLeadCard(int round);
+
+  TableView& view_;
+  RandomSource& random_;
+  PasswordVerifier reveal_password_;
+  TableState state_;
+  bool end_asked_ = false;
+  int event_depth_ = 0;
+};
+
+// Brackets one event of the table window: events that come after the program
+// was asked to end do nothing, and the view repaints once the outermost event
+// has run to its end.
+class Game::EventScope {
+ public:
+  explicit EventScope(Game& game)
+      : game_(game), runs_(game.event_depth_ > 0 || !game.state_.QuitRequested) {
+    ++game_.event_depth_;
+  }
+  ~EventScope() {
+    if (--game_.event_depth_ == 0) game_.view_.Changed(game_.state_);
+  }
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+  bool Runs() const { return runs_; }
+
+ private:
+  Game& game_;
+  bool runs_;
+};
+
+}  // namespace zimbral

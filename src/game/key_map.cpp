@@ -1,0 +1,37 @@
+#include "game/key_map.h"
+
+namespace zimbral {
+namespace {
+
+TableCommand PlayIfHeld(const TableState& state, int k) {
+  if (!Nth(state, kUserHandViews, k).Visible()) return TableCommand::None;
+  return static_cast<TableCommand>(static_cast<int>(TableCommand::PlayCard1) + k - 1);
+}
+
+TableCommand ShortcutWithoutModifiers(Key key, const TableState& state) {
+  switch (key) {
+    case Key::F2: return PlayIfHeld(state, 1);
+    case Key::F3: return PlayIfHeld(state, 2);
+    case Key::F4: return PlayIfHeld(state, 3);
+    case Key::F6: return TableCommand::ShowAbout;
+    case Key::F7: return state.BtTruco.Enabled ? TableCommand::CallTruco : TableCommand::None;
+    case Key::F8: return state.BtCorrer.Enabled ? TableCommand::Run : TableCommand::None;
+    default: return TableCommand::None;
+  }
+}
+
+}  // namespace
+
+TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
+  switch (key) {
+    case Key::F5: return TableCommand::ShowManilhas;
+    case Key::F9: return TableCommand::RevealHand;
+    case Key::F12: return TableCommand::ToggleRaises;
+    case Key::Escape: return TableCommand::Quit;
+    case Key::Other: return TableCommand::None;
+    default:
+      return modifiers.Any() ? TableCommand::None : ShortcutWithoutModifiers(key, state);
+  }
+}
+
+}  // namespace zimbral

@@ -1,0 +1,27 @@
+// The about dialog: a card, the game's name and version, who made it and
+// where to find them. Enter and Esc close it; it never ends the program.
+#pragma once
+
+#include <QDialog>
+
+class QKeyEvent;
+
+namespace zimbral {
+
+class AboutDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 350;
+  static constexpr int kHeight = 140;
+
+  explicit AboutDialog(QWidget* parent = nullptr);
+
+  // Makes the dialog, runs it modally and destroys it.
+  static void Show(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace zimbral

@@ -1,0 +1,78 @@
+#include "ui/card_renderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace zimbral {
+namespace {
+
+QImage BlankImage(qreal dpr) {
+  QImage image(qRound(CardRenderer::kWidth * dpr), qRound(CardRenderer::kHeight * dpr),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+}  // namespace
+
+CardRenderer& CardRenderer::Shared() {
+  static CardRenderer shared;
+  return shared;
+}
+
+QString CardRenderer::ResourcePath(const QString& name) {
+  return QStringLiteral(":/cards/") + name + QStringLiteral(".svg");
+}
+
+QPixmap CardRenderer::Pixmap(const QString& name, qreal dpr) {
+  if (dpr <= 0) dpr = 1;
+  if (failed_.contains(name)) return Placeholder(dpr);
+  const Key key{name, dpr};
+  if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+
+  QSvgRenderer svg(ResourcePath(name));
+  if (name.isEmpty() || !svg.isValid()) {
+    failed_.insert(name);
+    return Placeholder(dpr);
+  }
+  QImage image = BlankImage(dpr);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&painter, QRectF(0, 0, kWidth, kHeight));
+  }
+  QPixmap pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(dpr);
+  cache_.insert(key, pixmap);
+  return pixmap;
+}
+
+bool CardRenderer::Renders(const QString& name) {
+  Pixmap(name, 1);
+  return !failed_.contains(name);
+}
+
+QPixmap CardRenderer::Placeholder(qreal dpr) {
+  if (dpr <= 0) dpr = 1;
+  QImage image = BlankImage(dpr);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(0.5, 0.5, kWidth - 1, kHeight - 1);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(192, 192, 192));
+    painter.drawRoundedRect(card, 4, 4);
+    painter.setPen(QPen(QColor(96, 96, 96), 2));
+    const QRectF inner = card.adjusted(10, 14, -10, -14);
+    painter.drawLine(inner.topLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomLeft());
+  }
+  QPixmap pixmap = QPixmap::fromImage(image);
+  pixmap.setDevicePixelRatio(dpr);
+  return pixmap;
+}
+
+}  // namespace zimbral

@@ -1,0 +1,52 @@
+// Draws the card images: renders the SVG art of a face or back to a pixmap
+// of the card size at a device pixel ratio, once per (name, ratio). Knows no
+// widget; the card view and the tools take their pixmaps from it.
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+
+namespace zimbral {
+
+class CardRenderer {
+ public:
+  static constexpr int kWidth = 71;
+  static constexpr int kHeight = 96;
+
+  // The one instance the program shares (user-interface thread only).
+  static CardRenderer& Shared();
+
+  CardRenderer() = default;
+  CardRenderer(const CardRenderer&) = delete;
+  CardRenderer& operator=(const CardRenderer&) = delete;
+
+  // The image `name` ("C4", "CASTLE") as a pixmap of 71 by 96 logical
+  // pixels at `dpr` (142 by 192 device pixels at 2). A name whose art does
+  // not render gives the placeholder, and is not tried again.
+  QPixmap Pixmap(const QString& name, qreal dpr);
+
+  // Whether `name` renders from its art (renders it if not yet done).
+  bool Renders(const QString& name);
+  // Whether `name` was tried and failed.
+  bool Failed(const QString& name) const { return failed_.contains(name); }
+
+  // What a failed name shows: a grey card with a cross.
+  static QPixmap Placeholder(qreal dpr);
+  // The resource path of an image: ":/cards/NAME.svg".
+  static QString ResourcePath(const QString& name);
+
+ private:
+  struct Key {
+    QString name;
+    qreal dpr;
+    bool operator==(const Key& other) const { return name == other.name && dpr == other.dpr; }
+  };
+  friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.name, key.dpr); }
+
+  QHash<Key, QPixmap> cache_;
+  QSet<QString> failed_;
+};
+
+}  // namespace zimbral

@@ -1,0 +1,20 @@
+// The small pictures of the program (":/icons/NAME.svg"): the program icon,
+// the pointing hands of the round markers and the button pictures.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace zimbral {
+
+// The picture `name` ("app", "walk", ...) rendered to `size` logical pixels
+// at `dpr`. A name without art gives a null pixmap.
+QPixmap IconPixmap(const QString& name, QSize size, qreal dpr = 1.0);
+
+// An icon holding the picture at the usual sizes (16 to 256 device pixels);
+// for windows, the tray and buttons.
+QIcon IconFor(const QString& name);
+
+}  // namespace zimbral

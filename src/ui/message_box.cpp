@@ -1,0 +1,71 @@
+#include "ui/message_box.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/game_fonts.h"
+#include "ui/icons.h"
+#include "ui/screen_placement.h"
+
+namespace zimbral {
+namespace {
+
+constexpr int kFontPixels = 11;
+
+// "|" marks where a message goes on to a new line.
+QString WithLineBreaks(QString text) {
+  return text.replace(QLatin1Char('|'), QLatin1Char('\n'));
+}
+
+QLabel* MakeIcon(QWidget* parent) {
+  auto* icon = new QLabel(parent);
+  const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size));
+  return icon;
+}
+
+QLabel* MakeText(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(WithLineBreaks(text), parent);
+  label->setObjectName(QStringLiteral("messageText"));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QPushButton* MakeOkButton(QWidget* parent) {
+  auto* button = new QPushButton(IconFor(QStringLiteral("check")), QStringLiteral("&OK"), parent);
+  button->setFixedSize(MessageBox::kButtonWidth, MessageBox::kButtonHeight);
+  button->setDefault(true);
+  return button;
+}
+
+}  // namespace
+
+MessageBox::MessageBox(const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("Atenção"));
+  setFont(GameFont(FontFace::Sans, kFontPixels));
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setSpacing(kMargin);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(MakeIcon(this), 0, 0, Qt::AlignTop);
+  layout->addWidget(MakeText(text, this), 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  QPushButton* ok = MakeOkButton(this);
+  layout->addWidget(ok, 1, 0, 1, 2, Qt::AlignHCenter);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  adjustSize();
+  CenterOnScreen(this);
+}
+
+void MessageBox::Show(QWidget* parent, const QString& text) {
+  MessageBox box(text, parent);
+  box.exec();
+}
+
+}  // namespace zimbral

@@ -1,0 +1,20 @@
+// The plain message dialog: a caption, the text and one "OK" button, no icon,
+// centred on the screen. The table window's hidden commands answer with it.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace zimbral {
+
+class PlainMessageDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  PlainMessageDialog(const QString& caption, const QString& text, QWidget* parent = nullptr);
+
+  // Shows `text` under `caption` and returns once the dialog is closed.
+  static void Show(QWidget* parent, const QString& caption, const QString& text);
+};
+
+}  // namespace zimbral

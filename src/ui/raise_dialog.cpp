@@ -1,0 +1,163 @@
+#include "ui/raise_dialog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRect>
+#include <cstdint>
+
+#include "ui/blinking_label.h"
+#include "ui/game_fonts.h"
+#include "ui/mnemonic_keys.h"
+#include "ui/screen_placement.h"
+
+namespace zimbral {
+namespace {
+
+using StakeField = std::int32_t TableState::*;
+
+// What sets the three dialogs apart.
+struct RaiseLayout {
+  const char* caption;
+  const char* title;
+  QRect title_box;
+  int panel_height;
+  int button_top;  // inside the panel
+  const char* raise_caption;
+  StakeField venha_field;
+  std::int32_t venha_value;
+  StakeField raise_field;
+  std::int32_t raise_value;
+};
+
+const RaiseLayout& LayoutOf(RaiseOffer offer) {
+  static const RaiseLayout kTruco{"Truco",
+                                  "T R U C O ",
+                                  QRect(30, 8, 169, 37),
+                                  44,
+                                  10,
+                                  "&Seis",
+                                  &TableState::TrucoState,
+                                  1,
+                                  &TableState::SeisState,
+                                  6};
+  static const RaiseLayout kSeis{"Seis",
+                                 "S E I S",
+                                 QRect(61, 8, 106, 37),
+                                 41,
+                                 8,
+                                 "&Nove",
+                                 &TableState::SeisState,
+                                 1,
+                                 &TableState::NoveState,
+                                 9};
+  static const RaiseLayout kNove{"Nove",
+                                 "N O V E",
+                                 QRect(51, 8, 127, 37),
+                                 41,
+                                 8,
+                                 "&Doze",
+                                 &TableState::NoveState,
+                                 1,
+                                 &TableState::DozeState,
+                                 12};
+  switch (offer) {
+    case RaiseOffer::Truco:
+      return kTruco;
+    case RaiseOffer::Seis:
+      return kSeis;
+    case RaiseOffer::Nove:
+      return kNove;
+  }
+  return kTruco;
+}
+
+constexpr int kFontPixels = 11;
+constexpr int kTitlePixels = 32;
+constexpr int kButtonWidth = 61;
+constexpr int kButtonHeight = 25;
+constexpr int kVenhaLeft = 10;
+constexpr int kRaiseLeft = 84;
+constexpr int kCorrerLeft = 158;
+
+QPushButton* MakeButton(const QString& caption, const char* name, int left, int top,
+                        QWidget* panel) {
+  auto* button = new QPushButton(caption, panel);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(left, top, kButtonWidth, kButtonHeight);
+  button->setFont(GameFont(FontFace::Sans, kFontPixels, QFont::Bold));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, Qt::darkRed);  // maroon
+  button->setPalette(palette);
+  return button;
+}
+
+}  // namespace
+
+RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint) {
+  const RaiseLayout& layout = LayoutOf(offer);
+  setWindowTitle(QString::fromUtf8(layout.caption));
+  setFont(GameFont(FontFace::Sans, kFontPixels));
+  setFixedSize(kWidth, kHeight);
+
+  auto* title = new BlinkingLabel(QString::fromUtf8(layout.title), this);
+  title->setObjectName(QStringLiteral("DRLabel1"));
+  title->setFont(GameFont(FontFace::Sans, kTitlePixels, QFont::Bold));
+  title->setGeometry(layout.title_box);
+  title->setBlinking(true);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(0, kHeight - layout.panel_height, kWidth, layout.panel_height);
+
+  // Made in tab order: the raise first, so that it has the focus on opening.
+  const int top = layout.button_top;
+  QPushButton* raise =
+      MakeButton(QString::fromUtf8(layout.raise_caption), "BtSeis", kRaiseLeft, top, panel);
+  QPushButton* correr = MakeButton(QStringLiteral("&Correr"), "BtCorrer", kCorrerLeft, top, panel);
+  QPushButton* venha = MakeButton(QStringLiteral("&Venha"), "BtOk", kVenhaLeft, top, panel);
+  connect(raise, &QPushButton::clicked, this, [this] { done(Raise); });
+  connect(correr, &QPushButton::clicked, this, [this] { done(Correr); });
+  connect(venha, &QPushButton::clicked, this, [this] { done(Venha); });
+  raise->setFocus();
+
+  CenterOnScreen(this);
+}
+
+void RaiseDialog::Show(QWidget* parent, RaiseOffer offer, TableState& state) {
+  RaiseDialog dialog(offer, parent);
+  WriteAnswer(offer, static_cast<Answer>(dialog.exec()), state);
+}
+
+void RaiseDialog::WriteAnswer(RaiseOffer offer, Answer answer, TableState& state) {
+  const RaiseLayout& layout = LayoutOf(offer);
+  switch (answer) {
+    case Venha:
+      state.*layout.venha_field = layout.venha_value;
+      break;
+    case Raise:
+      state.*layout.raise_field = layout.raise_value;
+      break;
+    case Correr:
+      state.UserRan = 1;
+      break;
+    case Quit:
+      state.QuitRequested = true;
+      break;
+    case NoAnswer:
+      break;
+  }
+}
+
+void RaiseDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    done(Quit);
+  } else if (!PressButtonOfLetter(this, event)) {
+    QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace zimbral

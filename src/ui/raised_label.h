@@ -1,0 +1,41 @@
+// A caption drawn three times to look raised or engraved: in the highlight
+// colour at the top-left, in the shadow colour 2 pixels right and down, and in
+// the text colour 1 pixel right and down on top. A light highlight over a dark
+// shadow makes it stand out; the other way round makes it look cut in.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace zimbral {
+
+class RaisedLabel : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kStep = 1;  // text below the highlight, shadow below the text
+
+  explicit RaisedLabel(const QString& text, QWidget* parent = nullptr);
+
+  QString text() const { return text_; }
+  // Changes the text and resizes the label to it.
+  void setText(const QString& text);
+  void setHighlightColor(const QColor& color);
+  void setShadowColor(const QColor& color);
+  void setTextColor(const QColor& color);
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QString text_;
+  QColor highlight_;
+  QColor shadow_;
+  QColor text_color_;
+};
+
+}  // namespace zimbral

@@ -1,0 +1,116 @@
+#include "ui/score_dialog.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/game_fonts.h"
+#include "ui/icons.h"
+#include "ui/mnemonic_keys.h"
+#include "ui/screen_placement.h"
+#include "ui/web_address.h"
+
+namespace zimbral {
+namespace {
+
+constexpr int kFontPixels = 11;
+constexpr int kTextPixels = 32;
+constexpr QRect kTextBox(1, 1, 355, 39);
+constexpr int kButtonTop = 73;
+constexpr int kButtonWidth = 79;
+constexpr int kButtonHeight = 25;
+
+// The question that turns the dialog into the play-again form.
+const QString kPlayAgain = QStringLiteral("Jogar Novamente?");
+
+QPushButton* MakeButton(const char* icon, const QString& caption, const char* name, int left,
+                        QWidget* panel) {
+  auto* button = new QPushButton(IconFor(QLatin1String(icon)), caption, panel);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
+  return button;
+}
+
+QLabel* MakeTextLabel(QWidget* panel) {
+  auto* label = new QLabel(panel);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setGeometry(kTextBox);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(GameFont(FontFace::Display, kTextPixels));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::darkGreen);  // #008000
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
+ScoreDialog::ScoreDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint) {
+  setWindowTitle(QString::fromLatin1(kWebAddress));
+  setFont(GameFont(FontFace::Sans, kFontPixels));
+  setFixedSize(kWidth, kHeight);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(rect());
+  text_ = MakeTextLabel(panel);
+  // Made in tab order.
+  proceed_ = MakeButton("walk", QStringLiteral("&Continuar"), "BtnContinua", 271, panel);
+  yes_ = MakeButton("arrow", QStringLiteral("&Sim"), "BtnSim", 92, panel);
+  no_ = MakeButton("door", QStringLiteral("&Não"), "BtnNao", 186, panel);
+  connect(proceed_, &QPushButton::clicked, this, [this] { done(KeepText); });
+  connect(yes_, &QPushButton::clicked, this, [this] { done(KeepText); });
+  connect(no_, &QPushButton::clicked, this, [this] { done(ClearText); });
+
+  CenterOnScreen(this);
+}
+
+void ScoreDialog::ShowFormFor(const QString& text) {
+  const bool asks_play_again = text == kPlayAgain;
+  proceed_->setVisible(!asks_play_again);
+  yes_->setVisible(asks_play_again);
+  no_->setVisible(asks_play_again);
+  text_->setText(text);
+  (asks_play_again ? yes_ : proceed_)->setFocus();
+}
+
+void ScoreDialog::Run(TableState& state) {
+  ShowFormFor(QString::fromStdString(state.TentosText));
+  WriteAnswer(static_cast<Answer>(exec()), state);
+}
+
+void ScoreDialog::WriteAnswer(Answer answer, TableState& state) {
+  switch (answer) {
+    case ClearText:
+      state.TentosText.clear();
+      break;
+    case Quit:
+      state.QuitRequested = true;
+      break;
+    case KeepText:
+    case NoAnswer:
+      break;
+  }
+}
+
+// A focused button takes Enter itself; the dialog sees it only when none does.
+void ScoreDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      done(Quit);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      done(KeepText);
+      break;
+    default:
+      if (!PressButtonOfLetter(this, event)) QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace zimbral

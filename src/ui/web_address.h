@@ -1,0 +1,9 @@
+// Where the game's makers can be found: shown in the score dialog's caption,
+// the about dialog and on the table.
+#pragma once
+
+namespace zimbral {
+
+inline constexpr char kWebAddress[] = "www.zimbral.example";
+
+}  // namespace zimbral

@@ -1,0 +1,313 @@
+#include "scenario.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "rigged_random.h"
+#include "scripted_view.h"
+#include "state_fields.h"
+
+namespace zimbral {
+namespace {
+
+struct Command {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;  // the words after the verb
+  std::string rest;               // everything after the verb, trimmed
+};
+
+struct Malformed {
+  int line;
+  std::string fault;
+};
+
+std::string Trim(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// Everything after the first `skip` words of `text`.
+std::string AfterWords(const std::string& text, int skip) {
+  std::size_t pos = 0;
+  for (int i = 0; i < skip; ++i) {
+    pos = text.find_first_not_of(" \t", pos);
+    pos = text.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+  }
+  return Trim(text.substr(pos));
+}
+
+const std::map<std::string, std::function<void(Game&)>>& Clicks() {
+  static const std::map<std::string, std::function<void(Game&)>> kClicks{
+      {"sCarta01", [](Game& g) { g.sCartaClick(1); }},
+      {"sCarta02", [](Game& g) { g.sCartaClick(2); }},
+      {"sCarta03", [](Game& g) { g.sCartaClick(3); }},
+      {"mCarta01", [](Game& g) { g.mCartaClick(1); }},
+      {"mCarta02", [](Game& g) { g.mCartaClick(2); }},
+      {"mCarta03", [](Game& g) { g.mCartaClick(3); }},
+      {"Virada", [](Game& g) { g.ViradaClick(); }},
+      {"Button2", [](Game& g) { g.Button2Click(); }},
+      {"BtTruco", [](Game& g) { g.BtTrucoClick(); }},
+      {"BtCorrer", [](Game& g) { g.BtCorrerClick(); }},
+      {"PrimeiraMinha", [](Game& g) { g.MarkerClick(Marker::PrimeiraMinha); }},
+      {"SegundaMinha", [](Game& g) { g.MarkerClick(Marker::SegundaMinha); }},
+      {"TerceiraMinha", [](Game& g) { g.MarkerClick(Marker::TerceiraMinha); }},
+      {"PrimeiraSua", [](Game& g) { g.MarkerClick(Marker::PrimeiraSua); }},
+      {"SegundaSua", [](Game& g) { g.MarkerClick(Marker::SegundaSua); }},
+      {"TerceiraSua", [](Game& g) { g.MarkerClick(Marker::TerceiraSua); }},
+  };
+  return kClicks;
+}
+
+std::optional<std::pair<Key, Modifiers>> ParseKey(std::string text) {
+  static const std::map<std::string, Key> kKeys{
+      {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
+      {"F6", Key::F6}, {"F7", Key::F7}, {"F8", Key::F8}, {"F9", Key::F9},
+      {"F12", Key::F12}, {"Esc", Key::Escape}};
+  Modifiers modifiers;
+  const std::vector<std::pair<std::string, bool Modifiers::*>> prefixes{
+      {"Shift+", &Modifiers::shift}, {"Ctrl+", &Modifiers::ctrl}, {"Alt+", &Modifiers::alt}};
+  for (bool again = true; again;) {
+    again = false;
+    for (const auto& [prefix, flag] : prefixes) {
+      if (text.starts_with(prefix)) {
+        modifiers.*flag = true;
+        text.erase(0, prefix.size());
+        again = true;
+      }
+    }
+  }
+  const auto key = kKeys.find(text);
+  if (key == kKeys.end()) return std::nullopt;
+  return std::make_pair(key->second, modifiers);
+}
+
+std::optional<int> MenuItem(const std::string& caption) {
+  for (int i = 0; i < static_cast<int>(kBackMenu.size()); ++i) {
+    if (MenuCaption(i) == caption) return i;
+  }
+  return std::nullopt;
+}
+
+const std::set<std::string>& AnswerWords() {
+  static const std::set<std::string> kWords{"Venha", "Seis", "Nove", "Doze", "Correr",
+                                            "Esc", "Close", "Sim", "Nao", "Enter",
+                                            "Continuar", "password", "cancel"};
+  return kWords;
+}
+
+bool IsWholeNumber(const std::string& text) {
+  return !text.empty() && text.size() < 10 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ---- Checking a file before anything runs.
+
+class Checker {
+ public:
+  std::optional<Malformed> Check(const Command& c) const {
+    const auto need = [&](std::size_t count) -> std::optional<Malformed> {
+      if (c.args.size() != count) {
+        return Malformed{c.line, c.verb + " takes " + std::to_string(count) + " argument(s)"};
+      }
+      return std::nullopt;
+    };
+    if (c.verb == "seed") {
+      if (auto fault = need(1)) return fault;
+      if (!IsWholeNumber(c.args[0])) return Malformed{c.line, "seed takes a whole number"};
+    } else if (c.verb == "deal") {
+      return CheckDeal(c);
+    } else if (c.verb == "set") {
+      if (c.args.size() < 2) return Malformed{c.line, "set takes a name and a value"};
+      TableState scratch;
+      const std::string fault = WriteField(scratch, c.args[0], AfterWords(c.rest, 1));
+      if (!fault.empty()) return Malformed{c.line, fault};
+    } else if (c.verb == "call") {
+      return CheckCall(c);
+    } else if (c.verb == "start") {
+      return need(0);
+    } else if (c.verb == "click" || c.verb == "dblclick") {
+      if (auto fault = need(1)) return fault;
+      if (!Clicks().contains(c.args[0])) return Malformed{c.line, "no control " + c.args[0]};
+    } else if (c.verb == "key") {
+      if (auto fault = need(1)) return fault;
+      if (!ParseKey(c.args[0])) return Malformed{c.line, "unknown key " + c.args[0]};
+    } else if (c.verb == "menu") {
+      if (!MenuItem(c.rest)) return Malformed{c.line, "no menu item " + c.rest};
+    } else if (c.verb == "answer") {
+      if (c.args.empty() || !AnswerWords().contains(c.args[0])) {
+        return Malformed{c.line, "unknown answer " + c.rest};
+      }
+      if (c.args[0] != "password" && c.args.size() != 1) {
+        return Malformed{c.line, "answer " + c.args[0] + " takes nothing after it"};
+      }
+    } else if (c.verb == "expect") {
+      if (c.args.size() < 2) return Malformed{c.line, "expect takes a name and a value"};
+      if (!ReadField(TableState{}, c.args[0])) return Malformed{c.line, "unknown field " + c.args[0]};
+    } else {
+      return Malformed{c.line, "unknown command " + c.verb};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static std::optional<Malformed> CheckDeal(const Command& c) {
+    if (c.args.size() != 7) return Malformed{c.line, "deal takes seven cards"};
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+      const auto card = ParseCardName(c.args[i]);
+      if (!card) return Malformed{c.line, "not a card: " + c.args[i]};
+      if (card->value >= 8 && card->value <= 10) {
+        return Malformed{c.line, "an 8, 9 or 10 is never dealt: " + c.args[i]};
+      }
+      if (std::find(c.args.begin(), c.args.begin() + i, c.args[i]) != c.args.begin() + i) {
+        return Malformed{c.line, "a card dealt twice: " + c.args[i]};
+      }
+    }
+    return std::nullopt;
+  }
+
+  static std::optional<Malformed> CheckCall(const Command& c) {
+    static const std::map<std::string, std::size_t> kArity{
+        {"DealNewHand", 0}, {"FinishRound", 0}, {"ComputerTurn", 1},
+        {"ComputerOpensHand", 1}, {"AwardStake", 1}, {"AwardPoints", 2}};
+    if (c.args.empty() || !kArity.contains(c.args[0])) {
+      return Malformed{c.line, "no operation " + c.rest};
+    }
+    if (c.args.size() != kArity.at(c.args[0]) + 1) {
+      return Malformed{c.line, c.args[0] + " takes " + std::to_string(kArity.at(c.args[0])) +
+                                   " argument(s)"};
+    }
+    for (std::size_t i = 1; i < c.args.size(); ++i) {
+      if (!IsWholeNumber(c.args[i])) return Malformed{c.line, "not a whole number: " + c.args[i]};
+    }
+    const bool leads_round = c.args[0] == "ComputerTurn" || c.args[0] == "ComputerOpensHand";
+    if (leads_round && (std::stoi(c.args[1]) < 1 || std::stoi(c.args[1]) > 3)) {
+      return Malformed{c.line, "a round is 1, 2 or 3"};
+    }
+    return std::nullopt;
+  }
+};
+
+// ---- Running a checked file.
+
+class Runner {
+ public:
+  Runner(std::ostream& trace, std::ostream& errors)
+      : errors_(errors),
+        view_(trace),
+        game_(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
+
+  ScenarioStatus Run(const std::vector<Command>& commands) {
+    for (const Command& c : commands) {
+      if (ended_ && c.verb != "expect") {
+        errors_ << "line " << c.line << ": only expect may follow once the program has ended\n";
+        return kScenarioMalformed;
+      }
+      Execute(c);
+      if (!view_.Failure().empty()) {
+        errors_ << "line " << c.line << ": " << view_.Failure() << '\n';
+        return kScenarioFailed;
+      }
+      ended_ = game_.State().QuitRequested;
+    }
+    return failed_ ? kScenarioFailed : kScenarioPassed;
+  }
+
+ private:
+  void Execute(const Command& c) {
+    if (c.verb == "seed") {
+      random_.Seed(static_cast<std::uint32_t>(std::stoul(c.args[0])));
+    } else if (c.verb == "deal") {
+      std::array<RiggedCard, 7> cards{};
+      for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(c.args[i]);
+      random_.RigDeal(cards);
+    } else if (c.verb == "set") {
+      WriteField(game_.MutableState(), c.args[0], AfterWords(c.rest, 1));
+    } else if (c.verb == "call") {
+      Call(c.args);
+    } else if (c.verb == "start") {
+      game_.FormShow();
+    } else if (c.verb == "click" || c.verb == "dblclick") {
+      Clicks().at(c.args[0])(game_);
+    } else if (c.verb == "key") {
+      const auto [key, modifiers] = *ParseKey(c.args[0]);
+      game_.KeyPress(key, modifiers);
+    } else if (c.verb == "menu") {
+      game_.ChooseBackDesign(*MenuItem(c.rest));
+    } else if (c.verb == "answer") {
+      view_.Queue({c.args[0], c.args[0] == "password" ? AfterWords(c.rest, 1) : "", c.line});
+    } else if (c.verb == "expect") {
+      Expect(c);
+    }
+  }
+
+  void Call(const std::vector<std::string>& args) {
+    const auto number = [&](std::size_t i) { return std::stoi(args[i]); };
+    if (args[0] == "DealNewHand") game_.DealNewHand();
+    if (args[0] == "FinishRound") game_.FinishRound();
+    if (args[0] == "ComputerTurn") game_.ComputerTurn(number(1));
+    if (args[0] == "ComputerOpensHand") game_.ComputerOpensHand(number(1));
+    if (args[0] == "AwardStake") game_.AwardStake(number(1));
+    if (args[0] == "AwardPoints") game_.AwardPoints(number(1), number(2));
+  }
+
+  void Expect(const Command& c) {
+    const std::string wanted = AfterWords(c.rest, 1);
+    const std::string actual = *ReadField(game_.State(), c.args[0]);
+    if (actual != wanted) {
+      errors_ << "line " << c.line << ": expected " << c.args[0] << " " << wanted << ", found "
+              << actual << '\n';
+      failed_ = true;
+    }
+  }
+
+  std::ostream& errors_;
+  RiggedRandom random_;
+  ScriptedView view_;
+  Game game_;
+  bool ended_ = false;
+  bool failed_ = false;
+};
+
+std::vector<Command> ReadCommands(std::istream& file) {
+  std::vector<Command> commands;
+  std::string text;
+  for (int line = 1; std::getline(file, text); ++line) {
+    if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    text = Trim(text);
+    if (text.empty()) continue;
+    Command command;
+    command.line = line;
+    std::istringstream words(text);
+    words >> command.verb;
+    for (std::string word; words >> word;) command.args.push_back(word);
+    command.rest = AfterWords(text, 1);
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
+}  // namespace
+
+ScenarioStatus RunScenario(std::istream& file, std::ostream& trace, std::ostream& errors) {
+  const std::vector<Command> commands = ReadCommands(file);
+  const Checker checker;
+  for (const Command& command : commands) {
+    if (const auto fault = checker.Check(command)) {
+      errors << "line " << fault->line << ": " << fault->fault << '\n';
+      return kScenarioMalformed;
+    }
+  }
+  return Runner(trace, errors).Run(commands);
+}
+
+}  // namespace zimbral
