@@ -25,8 +25,8 @@ int RiggedRandom::Below(int count) {
 
 void RiggedRandom::RigDeal(const std::array<RiggedCard, 7>& cards) {
   for (const RiggedCard& card : cards) {
-    queued_.push_back(SuitDraw(card.suit));
-    queued_.push_back(card.value - 1);
+    Queue(SuitDraw(card.suit));
+    Queue(card.value - 1);
   }
 }
 

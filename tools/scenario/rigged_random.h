@@ -29,6 +29,8 @@ class RiggedRandom final : public RandomSource {
   // Queues the draws that make the dealing code deal exactly these seven
   // cards: the user's three, the computer's three, the vira.
   void RigDeal(const std::array<RiggedCard, 7>& cards);
+  // Queues one raw draw.
+  void Queue(int draw) { queued_.push_back(draw); }
 
  private:
   SeededRandom seeded_;

@@ -1,0 +1,48 @@
+// A game on a scripted view and a riggable random source, for tests that
+// set up a table and run the rules on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "rigged_random.h"
+#include "scripted_view.h"
+#include "state_fields.h"
+
+namespace zimbral {
+
+class TableTest : public ::testing::Test {
+ protected:
+  TableTest() : view_(trace_), game_(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
+
+  TableState& S() { return game_.MutableState(); }
+
+  // Queues the next deal: the user's three, the computer's three, the vira.
+  void Rig(const std::vector<std::string>& names) {
+    std::array<RiggedCard, 7> cards{};
+    for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(names[i]);
+    random_.RigDeal(cards);
+  }
+  void Answer(const std::string& word, const std::string& text = {}) {
+    view_.Queue({word, text, 0});
+  }
+  // The trace lines written so far, and forgets them.
+  std::vector<std::string> TakeTrace() {
+    std::vector<std::string> lines;
+    std::istringstream in(trace_.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    trace_.str({});
+    return lines;
+  }
+
+  std::ostringstream trace_;
+  RiggedRandom random_;
+  ScriptedView view_;
+  Game game_;
+};
+
+}  // namespace zimbral

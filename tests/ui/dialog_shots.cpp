@@ -1,0 +1,85 @@
+// dialog-shots OUT_DIR: runs every dialog of the game as the game runs it and
+// saves a picture of each (message-box.png, truco.png, ...) for looking them
+// over by eye.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "game/table_state.h"
+#include "game/table_view.h"
+#include "ui/about_dialog.h"
+#include "ui/blinking_label.h"
+#include "ui/manilhas_dialog.h"
+#include "ui/message_box.h"
+#include "ui/raise_dialog.h"
+#include "ui/score_dialog.h"
+#include "ui/text_input_dialog.h"
+
+namespace {
+
+using namespace zimbral;
+
+// Runs `run`, which opens a modal dialog, saves a picture of that dialog once
+// it is up and closes it without an answer.
+bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) {
+  bool saved = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (auto* field = dialog->findChild<QLineEdit*>()) QTest::keyClicks(field, "segredo");
+    // Past the first blink tick, so the raise titles show in their blue.
+    QTest::qWait(BlinkingLabel::kBlinkIntervalMs + 100);
+    saved = dialog->grab().save(out.filePath(QString::fromLatin1(name)));
+    dialog->reject();
+  });
+  run();
+  if (!saved) std::fprintf(stderr, "could not write %s\n", name);
+  return saved;
+}
+
+Manilhas ManilhasOfValue(int value) {
+  Manilhas manilhas;
+  manilhas.Gato.SetCard(value, static_cast<int>(TCardSuit::Clubs));
+  manilhas.Copa.SetCard(value, static_cast<int>(TCardSuit::Hearts));
+  manilhas.Espa.SetCard(value, static_cast<int>(TCardSuit::Spades));
+  manilhas.Mole.SetCard(value, static_cast<int>(TCardSuit::Diamonds));
+  return manilhas;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: dialog-shots OUT_DIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  TableState state;
+  state.Manilha = ManilhasOfValue(4);
+  state.TentosText = "Jogar Novamente?";
+  ManilhasDialog manilhas;
+  ScoreDialog score;
+
+  bool ok = true;
+  ok &= Shoot(out, "message-box.png", [] {
+    MessageBox::Show(nullptr, QStringLiteral("Você ganhou 3 tentos.|Eu não vou,leve só um."));
+  });
+  ok &= Shoot(out, "truco.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Truco, state); });
+  ok &= Shoot(out, "seis.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Seis, state); });
+  ok &= Shoot(out, "nove.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Nove, state); });
+  ok &= Shoot(out, "manilhas.png", [&] { manilhas.Run(state); });
+  ok &= Shoot(out, "score.png", [&] { score.Run(state); });
+  ok &= Shoot(out, "about.png", [] { AboutDialog::Show(nullptr); });
+  ok &= Shoot(out, "input.png", [] {
+    TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),
+                         QLineEdit::Password);
+  });
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,91 @@
+// The manilhas dialog shows the four cards it is given, every time it is run,
+// closes with "&Continuar" or Enter, and Esc only asks the program to end.
+#include "ui/manilhas_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <algorithm>
+
+#include "modal_driver.h"
+#include "ui/card_widget.h"
+
+namespace zimbral {
+namespace {
+
+Manilhas ManilhasOfValue(int value) {
+  Manilhas manilhas;
+  manilhas.Gato.SetCard(value, static_cast<int>(TCardSuit::Clubs));
+  manilhas.Copa.SetCard(value, static_cast<int>(TCardSuit::Hearts));
+  manilhas.Espa.SetCard(value, static_cast<int>(TCardSuit::Spades));
+  manilhas.Mole.SetCard(value, static_cast<int>(TCardSuit::Diamonds));
+  return manilhas;
+}
+
+// The captions of the boxes and the images of their cards, left to right.
+QStringList ShownCards(QDialog* dialog) {
+  QList<QGroupBox*> boxes = dialog->findChildren<QGroupBox*>();
+  std::sort(boxes.begin(), boxes.end(), [](QGroupBox* a, QGroupBox* b) { return a->x() < b->x(); });
+  QStringList shown;
+  for (QGroupBox* box : boxes) {
+    auto* card = box->findChild<CardWidget*>();
+    shown << box->title() + QLatin1Char(' ') + (card ? card->imageName() : QString());
+  }
+  return shown;
+}
+
+class ManilhasDialogTest : public ::testing::Test {
+ protected:
+  QStringList RunShowing(int value, testing::DialogAction close) {
+    state_.Manilha = ManilhasOfValue(value);
+    QStringList shown;
+    testing::WhenModalOpens([&shown, close](QDialog* dialog) {
+      shown = ShownCards(dialog);
+      close(dialog);
+    });
+    dialog_.Run(state_);
+    return shown;
+  }
+
+  TableState state_;
+  ManilhasDialog dialog_;
+};
+
+TEST_F(ManilhasDialogTest, ShowsTheManilhasOfTheLastDealEachTimeItRuns) {
+  const auto close = testing::ClickButton(QStringLiteral("&Continuar"));
+  const QStringList aces{"Gato C1", "Copa H1", "Espadilha S1", "Mole D1"};
+  EXPECT_EQ(RunShowing(1, close), aces);
+  EXPECT_EQ(RunShowing(1, close), aces);
+  EXPECT_EQ(RunShowing(12, close),
+            (QStringList{"Gato C12", "Copa H12", "Espadilha S12", "Mole D12"}));
+  EXPECT_EQ(dialog_.pos(), QPoint(ManilhasDialog::kLeft, ManilhasDialog::kTop));
+}
+
+TEST_F(ManilhasDialogTest, ContinuarIsTheOnlyFocusAndEnterOrItsLetterPressIt) {
+  const TableState before = state_;
+  for (const testing::DialogAction& close :
+       {testing::TypeKey(Qt::Key_Return), testing::TypeKey(Qt::Key_C),
+        testing::TypeKey(Qt::Key_C, Qt::AltModifier)}) {
+    RunShowing(4, [close](QDialog* dialog) {
+      EXPECT_EQ(QApplication::focusWidget(),
+                testing::ButtonCaptioned(dialog, QStringLiteral("&Continuar")));
+      close(dialog);
+    });
+  }
+  EXPECT_EQ(testing::AnswersOf(state_), testing::AnswersOf(before));
+}
+
+TEST_F(ManilhasDialogTest, EscAsksToEndAndWritesNothingElse) {
+  testing::Answers expected = testing::AnswersOf(state_);
+  expected.quit = true;
+  RunShowing(7, testing::TypeKey(Qt::Key_Escape));
+  EXPECT_EQ(testing::AnswersOf(state_), expected);
+}
+
+TEST_F(ManilhasDialogTest, HasNoCloseBox) {
+  EXPECT_FALSE(dialog_.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+  EXPECT_EQ(dialog_.size(), QSize(ManilhasDialog::kWidth, ManilhasDialog::kHeight));
+}
+
+}  // namespace
+}  // namespace zimbral
