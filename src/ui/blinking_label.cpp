@@ -20,11 +20,7 @@ void BlinkingLabel::setColor(const QColor& color) {
   update();
 }
 
-void BlinkingLabel::setBlinking(bool blinking) {
-  if (!blinking) {
-    timer_.stop();
-    return;
-  }
+void BlinkingLabel::StartBlinking() {
   setColor(palette().color(QPalette::WindowText));
   timer_.start(kBlinkIntervalMs, this);
 }

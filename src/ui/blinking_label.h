@@ -23,9 +23,10 @@ class BlinkingLabel : public QWidget {
   QColor color() const { return color_; }
   void setColor(const QColor& color);
 
-  // Blinking starts over from the window-text colour, which the text keeps
-  // until the first tick turns it blue; stopping keeps the colour of the moment.
-  void setBlinking(bool blinking);
+  // From now on the colour alternates blue and navy every 300 ms. It starts
+  // over from the window-text colour, which the text keeps until the first
+  // tick turns it blue. The label blinks until it is destroyed.
+  void StartBlinking();
   bool isBlinking() const { return timer_.isActive(); }
 
   QSize sizeHint() const override;

@@ -30,46 +30,42 @@ struct RaiseLayout {
   std::int32_t raise_value;
 };
 
+// In the order of RaiseOffer.
+constexpr RaiseLayout kLayouts[] = {
+    {.caption = "Truco",
+     .title = "T R U C O ",
+     .title_box = QRect(30, 8, 169, 37),
+     .panel_height = 44,
+     .button_top = 10,
+     .raise_caption = "&Seis",
+     .venha_field = &TableState::TrucoState,
+     .venha_value = 1,
+     .raise_field = &TableState::SeisState,
+     .raise_value = 6},
+    {.caption = "Seis",
+     .title = "S E I S",
+     .title_box = QRect(61, 8, 106, 37),
+     .panel_height = 41,
+     .button_top = 8,
+     .raise_caption = "&Nove",
+     .venha_field = &TableState::SeisState,
+     .venha_value = 1,
+     .raise_field = &TableState::NoveState,
+     .raise_value = 9},
+    {.caption = "Nove",
+     .title = "N O V E",
+     .title_box = QRect(51, 8, 127, 37),
+     .panel_height = 41,
+     .button_top = 8,
+     .raise_caption = "&Doze",
+     .venha_field = &TableState::NoveState,
+     .venha_value = 1,
+     .raise_field = &TableState::DozeState,
+     .raise_value = 12},
+};
+
 const RaiseLayout& LayoutOf(RaiseOffer offer) {
-  static const RaiseLayout kTruco{"Truco",
-                                  "T R U C O ",
-                                  QRect(30, 8, 169, 37),
-                                  44,
-                                  10,
-                                  "&Seis",
-                                  &TableState::TrucoState,
-                                  1,
-                                  &TableState::SeisState,
-                                  6};
-  static const RaiseLayout kSeis{"Seis",
-                                 "S E I S",
-                                 QRect(61, 8, 106, 37),
-                                 41,
-                                 8,
-                                 "&Nove",
-                                 &TableState::SeisState,
-                                 1,
-                                 &TableState::NoveState,
-                                 9};
-  static const RaiseLayout kNove{"Nove",
-                                 "N O V E",
-                                 QRect(51, 8, 127, 37),
-                                 41,
-                                 8,
-                                 "&Doze",
-                                 &TableState::NoveState,
-                                 1,
-                                 &TableState::DozeState,
-                                 12};
-  switch (offer) {
-    case RaiseOffer::Truco:
-      return kTruco;
-    case RaiseOffer::Seis:
-      return kSeis;
-    case RaiseOffer::Nove:
-      return kNove;
-  }
-  return kTruco;
+  return kLayouts[static_cast<int>(offer)];
 }
 
 constexpr int kFontPixels = 11;
@@ -106,7 +102,7 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   title->setObjectName(QStringLiteral("DRLabel1"));
   title->setFont(GameFont(FontFace::Sans, kTitlePixels, QFont::Bold));
   title->setGeometry(layout.title_box);
-  title->setBlinking(true);
+  title->StartBlinking();
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));

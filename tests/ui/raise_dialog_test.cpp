@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <cstdint>
+#include <ostream>
 
 #include "modal_driver.h"
 #include "ui/blinking_label.h"
@@ -52,6 +54,22 @@ struct ButtonCase {
   std::int32_t value;
 };
 
+const char* OfferName(RaiseOffer offer) {
+  switch (offer) {
+    case RaiseOffer::Truco:
+      return "Truco";
+    case RaiseOffer::Seis:
+      return "Seis";
+    case RaiseOffer::Nove:
+      return "Nove";
+  }
+  return "?";
+}
+
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << OfferName(c.offer) << " " << c.caption;
+}
+
 class RaiseDialogButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(RaiseDialogButtons, WriteExactlyTheirField) {
@@ -79,6 +97,10 @@ struct KeyCase {
   StakeField field;
   std::int32_t value;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << OfferName(c.offer) << " " << QKeySequence(c.key | c.modifiers).toString().toStdString();
+}
 
 class RaiseDialogKeys : public ::testing::TestWithParam<KeyCase> {};
 

@@ -54,6 +54,10 @@ struct AnswerCase {
   bool quit;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ScoreDialogAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(ScoreDialogAnswers, WriteOnlyWhatTheAnswerMeans) {
@@ -87,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"EnterOnContinuar", "Fim", TypeKey(Qt::Key_Return), "Fim", false},
         AnswerCase{"HiddenNaoIgnored", "Fim",
                    [](QDialog* dialog) {
-                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
-                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+                     TypeKey(Qt::Key_N)(dialog);
+                     TypeKey(Qt::Key_N, Qt::AltModifier)(dialog);
                      QTest::qWait(testing::kCloseWaitMs / 4);
                      EXPECT_TRUE(dialog->isVisible());
                      TypeKey(Qt::Key_Return)(dialog);
