@@ -151,7 +151,8 @@ class Checker {
         return Malformed{c.line, "answer " + c.args[0] + " takes nothing after it"};
       }
     } else if (c.verb == "expect") {
-      if (c.args.size() < 2) return Malformed{c.line, "expect takes a name and a value"};
+      // A missing value expects an empty text.
+      if (c.args.empty()) return Malformed{c.line, "expect takes a name and a value"};
       if (!ReadField(TableState{}, c.args[0])) return Malformed{c.line, "unknown field " + c.args[0]};
     } else {
       return Malformed{c.line, "unknown command " + c.verb};
