@@ -1,0 +1,63 @@
+// How fast the engine deals and judges: the computer's whole turn must stay
+// far below anything a player could notice.
+#include <benchmark/benchmark.h>
+
+#include "computer/card_choice.h"
+#include "computer/judgement.h"
+#include "game/game.h"
+
+namespace zimbral {
+namespace {
+
+// A view that shows nothing and answers nothing.
+class SilentView final : public TableView {
+ public:
+  void ShowMessageBox(const std::string&) override {}
+  void ShowPlainMessage(const std::string&) override {}
+  std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  void ShowScoreDialog(TableState&) override {}
+  void ShowRaiseDialog(RaiseOffer, TableState&) override {}
+  void ShowManilhas(TableState&) override {}
+  void ShowAbout() override {}
+  void EndProgram() override {}
+  void Changed(const TableState&) override {}
+};
+
+void BM_DealNewHand(benchmark::State& bench) {
+  SilentView view;
+  SeededRandom random([] { return 1u; });
+  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  for (auto _ : bench) game.DealNewHand();
+}
+BENCHMARK(BM_DealNewHand);
+
+void BM_JudgeHand(benchmark::State& bench) {
+  SilentView view;
+  SeededRandom random([] { return 1u; });
+  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  game.DealNewHand();
+  for (auto _ : bench) {
+    const TableState& s = game.State();
+    benchmark::DoNotOptimize(TrucoJudgement(s, false) + NoveJudgement(s) + StrongHand(s) +
+                             PickLeadCard(s) + PickBeatingCard(s));
+  }
+}
+BENCHMARK(BM_JudgeHand);
+
+void BM_WholeHandPlayedByKeys(benchmark::State& bench) {
+  SilentView view;
+  SeededRandom random([] { return 1u; });
+  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  game.FormShow();
+  for (auto _ : bench) {
+    for (Key key : {Key::F2, Key::F3, Key::F4}) game.KeyPress(key, {});
+  }
+}
+BENCHMARK(BM_WholeHandPlayedByKeys);
+
+}  // namespace
+}  // namespace zimbral
+
+BENCHMARK_MAIN();
