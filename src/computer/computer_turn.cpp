@@ -17,17 +17,35 @@ struct OfferRules {
   std::int32_t TableState::*also_cleared;   // cleared before the dialog with the two above
   const char* caption_after;
   bool enable_after_acceptance;
-  int points_for_run;  // 0: the stake in force
+  int points_for_run;         // 0: the stake in force
   int round3_lead_threshold;  // 0: none
 };
 
 const OfferRules& RulesOf(RaiseOffer offer) {
-  static const OfferRules kTruco{"Truco", &TableState::TrucoState, &TableState::SeisState,
-                                 &TableState::NoveState, "Seis", false, 0, 0};
-  static const OfferRules kSeis{"Seis", &TableState::SeisState, &TableState::NoveState,
-                                &TableState::SeisState, "Nove", true, 3, 13};
-  static const OfferRules kNove{"Nove", &TableState::NoveState, &TableState::DozeState,
-                                &TableState::NoveState, "Doze", false, 6, 15};
+  static const OfferRules kTruco{"Truco",
+                                 &TableState::TrucoState,
+                                 &TableState::SeisState,
+                                 &TableState::NoveState,
+                                 "Seis",
+                                 false,
+                                 0,
+                                 0};
+  static const OfferRules kSeis{"Seis",
+                                &TableState::SeisState,
+                                &TableState::NoveState,
+                                &TableState::SeisState,
+                                "Nove",
+                                true,
+                                3,
+                                13};
+  static const OfferRules kNove{"Nove",
+                                &TableState::NoveState,
+                                &TableState::DozeState,
+                                &TableState::NoveState,
+                                "Doze",
+                                false,
+                                6,
+                                15};
   switch (offer) {
     case RaiseOffer::Truco: return kTruco;
     case RaiseOffer::Seis: return kSeis;
@@ -43,8 +61,7 @@ bool OfferApplies(RaiseOffer offer, const TableState& s) {
              !s.RaisesOff;
     case RaiseOffer::Seis:
       return s.TrucoState == 2 && s.SeisState == 0 && BothScoresBelowEleven(s) && !s.RaisesOff;
-    case RaiseOffer::Nove:
-      return s.SeisState == 2 && s.NoveState == 0 && BothScoresBelowEleven(s);
+    case RaiseOffer::Nove: return s.SeisState == 2 && s.NoveState == 0 && BothScoresBelowEleven(s);
   }
   return false;
 }
@@ -185,8 +202,8 @@ void Game::PlayComputerCard(int card, int round) {
   slot.SetSuit(hand.Suit());
   // Against a user holding 11 the computer's first card lies face down until
   // the user has played in the round.
-  const bool face_down = round == 1 && state_.UserScore == 11 && state_.CompScore != 11 &&
-                         !state_.pSua.Visible();
+  const bool face_down =
+      round == 1 && state_.UserScore == 11 && state_.CompScore != 11 && !state_.pSua.Visible();
   slot.SetShowDeck(face_down);
   slot.SetVisible(true);
   hand.SetVisible(false);

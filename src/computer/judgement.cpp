@@ -31,7 +31,9 @@ int CountIf(const Four& four, Pred pred) {
   return static_cast<int>(std::count_if(four.begin(), four.end(), pred));
 }
 
-bool HasStrength70(const TableState& s) { return CountIf(CompFour(s), [](int v) { return v == 70; }) > 0; }
+bool HasStrength70(const TableState& s) {
+  return CountIf(CompFour(s), [](int v) { return v == 70; }) > 0;
+}
 
 bool LeadsByThreeAtTenOrLess(const TableState& s) {
   return s.CompScore - s.UserScore >= 3 && s.CompScore <= 10;

@@ -17,7 +17,14 @@
 namespace zimbral {
 
 // The six round markers, for their click messages.
-enum class Marker { PrimeiraMinha, SegundaMinha, TerceiraMinha, PrimeiraSua, SegundaSua, TerceiraSua };
+enum class Marker {
+  PrimeiraMinha,
+  SegundaMinha,
+  TerceiraMinha,
+  PrimeiraSua,
+  SegundaSua,
+  TerceiraSua
+};
 
 class Game {
  public:
@@ -36,8 +43,8 @@ class Game {
   void MarkerClick(Marker marker);
   void BtTrucoClick();
   void BtCorrerClick();
-  void MostraCartas1Click();  // F9: show or hide the computer's hand
-  void ToggleRaises();        // F12
+  void MostraCartas1Click();        // F9: show or hide the computer's hand
+  void ToggleRaises();              // F12
   void ChooseBackDesign(int item);  // an item of kBackMenu
   void KeyPress(Key key, Modifiers modifiers);
   void Close();  // Esc or the window's close: the program ends

@@ -29,8 +29,7 @@ TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
     case Key::F12: return TableCommand::ToggleRaises;
     case Key::Escape: return TableCommand::Quit;
     case Key::Other: return TableCommand::None;
-    default:
-      return modifiers.Any() ? TableCommand::None : ShortcutWithoutModifiers(key, state);
+    default: return modifiers.Any() ? TableCommand::None : ShortcutWithoutModifiers(key, state);
   }
 }
 

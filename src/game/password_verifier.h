@@ -30,7 +30,8 @@ class PasswordVerifier {
   std::string Text() const;
 
  private:
-  PasswordVerifier(std::string salt, const Sha256Digest& digest) : salt_(std::move(salt)), digest_(digest) {}
+  PasswordVerifier(std::string salt, const Sha256Digest& digest)
+      : salt_(std::move(salt)), digest_(digest) {}
   std::string salt_;
   Sha256Digest digest_;
 };

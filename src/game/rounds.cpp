@@ -27,8 +27,7 @@ void Game::sCartaClick(int card) {
 bool Game::RefusesElevenPointHandAtUserCard() const {
   const bool holds_all_three =
       state_.mCarta01.Visible() && state_.mCarta02.Visible() && state_.mCarta03.Visible();
-  return state_.CompScore == 11 && state_.UserScore <= 10 && holds_all_three &&
-         !StrongHand(state_);
+  return state_.CompScore == 11 && state_.UserScore <= 10 && holds_all_three && !StrongHand(state_);
 }
 
 void Game::RefuseElevenPointHandAtUserCard() {
@@ -57,8 +56,9 @@ void Game::PutUserCardOnTable(int card) {
   if (state_.CompLedRound) {
     const int user = state_.UserTableStrength;
     const int comp = state_.CompTableStrength;
-    Nth(state_, kRoundResults, state_.Round) =
-        user > comp ? kRoundUser : user < comp ? kRoundComputer : kRoundTie;
+    Nth(state_, kRoundResults, state_.Round) = user > comp   ? kRoundUser
+                                               : user < comp ? kRoundComputer
+                                                             : kRoundTie;
   }
 }
 
@@ -155,7 +155,8 @@ Game::Winner Game::HandWinnerAfterRound3() const {
   const int r1 = state_.RoundResult1;
   const int r2 = state_.RoundResult2;
   const int r3 = state_.RoundResult3;
-  if (r3 == kRoundComputer && (r1 == kRoundComputer || r2 == kRoundComputer)) return Winner::Computer;
+  if (r3 == kRoundComputer && (r1 == kRoundComputer || r2 == kRoundComputer))
+    return Winner::Computer;
   if (r3 == kRoundTie && r1 == kRoundComputer) return Winner::Computer;
   if (r3 == kRoundTie && r1 == kRoundUser) return Winner::User;
   if (r3 == kRoundUser && (r1 == kRoundUser || r2 == kRoundUser)) return Winner::User;

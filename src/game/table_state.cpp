@@ -5,11 +5,11 @@ namespace zimbral {
 TableState::TableState() {
   // The table as laid out: every card view of the table uses the castle back,
   // the computer's hand is turned down, table cards and markers wait hidden.
-  for (auto member : {&TableState::sCarta01, &TableState::sCarta02, &TableState::sCarta03,
-                      &TableState::mCarta01, &TableState::mCarta02, &TableState::mCarta03,
-                      &TableState::Virada, &TableState::pMinha, &TableState::sMinha,
-                      &TableState::tMinha, &TableState::pSua, &TableState::sSua,
-                      &TableState::tSua}) {
+  for (auto member :
+       {&TableState::sCarta01, &TableState::sCarta02, &TableState::sCarta03, &TableState::mCarta01,
+        &TableState::mCarta02, &TableState::mCarta03, &TableState::Virada, &TableState::pMinha,
+        &TableState::sMinha, &TableState::tMinha, &TableState::pSua, &TableState::sSua,
+        &TableState::tSua}) {
     (this->*member).SetDeckType(TDecks::Castle);
   }
   for (auto member : kCompHandViews) (this->*member).SetShowDeck(true);

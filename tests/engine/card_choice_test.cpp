@@ -14,9 +14,9 @@ TEST_F(CardChoiceTest, PickersOnHandsOfThreeTwoOneAndNone) {
     int lead, lowest, beating;
   };
   const Case cases[] = {
-      {20, 5, 13, 12, 13, 5, 13},  {20, 5, 13, 13, 13, 5, 20}, {20, 5, 13, 20, 13, 5, 20},
-      {20, 5, 13, 30, 13, 5, 0},   {20, 5, 0, 4, 5, 5, 5},     {20, 0, 0, 20, 20, 20, 20},
-      {0, 20, 0, 21, 20, 20, 0},   {0, 0, 0, 5, 0, 0, 0},      {70, 4, 11, 12, 11, 4, 70},
+      {20, 5, 13, 12, 13, 5, 13}, {20, 5, 13, 13, 13, 5, 20}, {20, 5, 13, 20, 13, 5, 20},
+      {20, 5, 13, 30, 13, 5, 0},  {20, 5, 0, 4, 5, 5, 5},     {20, 0, 0, 20, 20, 20, 20},
+      {0, 20, 0, 21, 20, 20, 0},  {0, 0, 0, 5, 0, 0, 0},      {70, 4, 11, 12, 11, 4, 70},
   };
   for (const Case& c : cases) {
     S().CompStrength1 = c.c1;
@@ -83,8 +83,8 @@ TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAUserHoldingEleven) {
     bool user_played;
     bool face_down;
   };
-  const Case cases[] = {{11, 9, false, true}, {11, 9, true, false}, {11, 11, false, false},
-                        {10, 9, false, false}};
+  const Case cases[] = {
+      {11, 9, false, true}, {11, 9, true, false}, {11, 11, false, false}, {10, 9, false, false}};
   for (const Case& c : cases) {
     S().UserScore = c.user;
     S().CompScore = c.comp;

@@ -42,9 +42,8 @@ TEST(CardView, ShowsBackWhileShowDeckAndStillCountsAsItsCard) {
 }
 
 TEST(CardView, EveryBackHasItsImage) {
-  const char* expected[kDeckCount] = {"STD1",    "STD2",    "FISHES1", "FISHES2",
-                                      "BEACH",   "LEAVES1", "LEAVES2", "ROBOT",
-                                      "ROSES",   "SHELL",   "CASTLE",  "HAND"};
+  const char* expected[kDeckCount] = {"STD1",    "STD2",  "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
+                                      "LEAVES2", "ROBOT", "ROSES",   "SHELL",   "CASTLE", "HAND"};
   for (int i = 0; i < kDeckCount; ++i) {
     EXPECT_STREQ(DeckImageName(static_cast<TDecks>(i)), expected[i]);
   }
@@ -77,8 +76,8 @@ TEST(CardView, DrawRandomTakesTheSuitFirstThenTheValue) {
 }
 
 TEST(Strength, ManilhaValueFollowsTheGameOrder) {
-  const std::pair<int, int> cases[] = {{1, 2},  {2, 3},   {3, 4},   {4, 5},  {5, 6},
-                                       {6, 7},  {7, 12},  {11, 13}, {12, 11}, {13, 1}};
+  const std::pair<int, int> cases[] = {{1, 2}, {2, 3},  {3, 4},   {4, 5},   {5, 6},
+                                       {6, 7}, {7, 12}, {11, 13}, {12, 11}, {13, 1}};
   for (const auto& [vira, manilha] : cases) {
     EXPECT_EQ(ManilhaValue(static_cast<TCardValue>(vira)), manilha) << "vira " << vira;
   }

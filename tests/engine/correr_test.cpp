@@ -15,16 +15,16 @@ TEST_F(CorrerTest, PaysTheStakeReadOffTheTrucoButton) {
     int paid;
   };
   const Case cases[] = {
-      {"Truco", true, 0, 0, 0, 0, 0, 1},   // A: no raise
-      {"Truco", false, 2, 0, 0, 0, 0, 3},  // B: the user's truco accepted
+      {"Truco", true, 0, 0, 0, 0, 0, 1},    // A: no raise
+      {"Truco", false, 2, 0, 0, 0, 0, 3},   // B: the user's truco accepted
       {"Truco", false, 0, 0, 0, 0, 11, 1},  // the user's own 11-point hand
-      {"Seis", true, 1, 0, 0, 0, 0, 3},    // C
-      {"Seis", false, 0, 6, 0, 0, 0, 6},   // D
-      {"Seis", false, 2, 2, 0, 0, 0, 6},   // E
-      {"Nove", true, 2, 1, 0, 0, 0, 6},    // F
-      {"Nove", false, 2, 0, 9, 0, 0, 9},   // G
-      {"Nove", false, 2, 2, 2, 0, 0, 9},   // H
-      {"Doze", false, 2, 2, 1, 0, 0, 9},   // I: the computer's nine accepted
+      {"Seis", true, 1, 0, 0, 0, 0, 3},     // C
+      {"Seis", false, 0, 6, 0, 0, 0, 6},    // D
+      {"Seis", false, 2, 2, 0, 0, 0, 6},    // E
+      {"Nove", true, 2, 1, 0, 0, 0, 6},     // F
+      {"Nove", false, 2, 0, 9, 0, 0, 9},    // G
+      {"Nove", false, 2, 2, 2, 0, 0, 9},    // H
+      {"Doze", false, 2, 2, 1, 0, 0, 9},    // I: the computer's nine accepted
       {"Doze", false, 2, 2, 0, 12, 0, 12},  // J: twelve answered in the dialog
   };
   for (const Case& c : cases) {
@@ -38,11 +38,11 @@ TEST_F(CorrerTest, PaysTheStakeReadOffTheTrucoButton) {
     S().NoveState = c.nove;
     S().DozeState = c.doze;
     S().CompLedHand = true;  // the user leads the next hand: nothing more happens
-    Answer("Sim");  // twelve points end the game
+    Answer("Sim");           // twelve points end the game
     game_.BtCorrerClick();
-    const std::string expected = c.paid == 1 ? "message: 1 Tento para Mim"
-                                             : "message: " + std::to_string(c.paid) +
-                                                   " Tentos para Mim";
+    const std::string expected = c.paid == 1
+                                     ? "message: 1 Tento para Mim"
+                                     : "message: " + std::to_string(c.paid) + " Tentos para Mim";
     EXPECT_EQ(TakeTrace().front(), expected) << c.caption << (c.enabled ? " enabled" : " disabled");
     if (c.paid < 12) EXPECT_EQ(S().LblEu.Caption, std::to_string(c.paid));
   }

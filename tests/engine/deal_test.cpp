@@ -50,8 +50,8 @@ TEST_F(DealTest, ElevenPointHandsDisableTheButtons) {
     int user, comp;
     bool truco, correr;
   };
-  const Case cases[] = {{11, 7, false, true}, {4, 11, false, false},
-                        {11, 11, false, false}, {10, 10, true, true}};
+  const Case cases[] = {
+      {11, 7, false, true}, {4, 11, false, false}, {11, 11, false, false}, {10, 10, true, true}};
   for (const Case& c : cases) {
     S().UserScore = c.user;
     S().CompScore = c.comp;
@@ -78,13 +78,13 @@ TEST_F(DealTest, ManilhasAreSetBeforeStrengths) {
 TEST_F(DealTest, RedrawsTensAndRepeatsAndComparesTheViraWithAllSix) {
   // Suit draws: 0 Hearts, 1 Clubs, 2 Spades, 3 Diamonds; value draws are value - 1.
   const int draws[] = {
-      0, 7,  0, 0,         // sCarta01: H8 is never dealt, then H1
-      0, 0,  1, 1,         // sCarta02: H1 again, then C2
-      2, 9,  2, 2,         // sCarta03: S10, then S3
-      3, 3,                // mCarta01: D4
-      1, 1,  3, 4,         // mCarta02: C2 again, then D5
-      0, 5,                // mCarta03: H6
-      0, 5,  3, 3,  1, 6,  // vira: H6 and D4 again, then C7
+      0, 7, 0, 0,        // sCarta01: H8 is never dealt, then H1
+      0, 0, 1, 1,        // sCarta02: H1 again, then C2
+      2, 9, 2, 2,        // sCarta03: S10, then S3
+      3, 3,              // mCarta01: D4
+      1, 1, 3, 4,        // mCarta02: C2 again, then D5
+      0, 5,              // mCarta03: H6
+      0, 5, 3, 3, 1, 6,  // vira: H6 and D4 again, then C7
   };
   for (int draw : draws) random_.Queue(draw);
   game_.DealNewHand();

@@ -74,13 +74,14 @@ TEST(Judgement, StrongHandByRound) {
       {{{0, 14, 0, 0}, {}, 3, kRoundUser, kRoundTie}, false},
       {{{0, 14, 0, 0}, {}, 4}, false},
   };
-  for (const Verdict& c : cases) EXPECT_EQ(StrongHand(TableWith(c.hands)), c.expected) << Describe(c.hands);
+  for (const Verdict& c : cases)
+    EXPECT_EQ(StrongHand(TableWith(c.hands)), c.expected) << Describe(c.hands);
 }
 
 TEST(Judgement, TrucoJudgementWhenCallingOrRaising) {
   const Verdict cases[] = {
-      {{{50, 60, 4, 0}, {4, 6, 30, 0}}, true},               // two manilhas
-      {{{30, 20, 5, 0}, {4, 6, 30, 0}}, false},              // the user holds two low cards
+      {{{50, 60, 4, 0}, {4, 6, 30, 0}}, true},                  // two manilhas
+      {{{30, 20, 5, 0}, {4, 6, 30, 0}}, false},                 // the user holds two low cards
       {{{30, 20, 5, 0}, {12, 13, 6, 0}, 1, 5, 5, 7, 3}, true},  // ahead by 4 with a low card
       {{{30, 20, 5, 0}, {12, 13, 6, 0}, 1, 5, 5, 5, 3}, false},
       {{{30, 20, 14, 0}, {12, 13, 6, 0}, 1, 5, 5, 5, 3}, true},
@@ -114,24 +115,26 @@ TEST(Judgement, TrucoJudgementWhenAsked) {
 TEST(Judgement, NoveJudgement) {
   const Verdict cases[] = {
       {{{70, 5, 0, 0}, {}, 2, kRoundComputer, 5, 2, 9}, true},  // the Gato and round 1
-      {{{70, 40, 4, 0}, {}}, true},                              // two manilhas with the Gato
-      {{{30, 13, 20, 0}, {}, 1, 5, 5, 8, 4}, false},             // a King in hand
+      {{{70, 40, 4, 0}, {}}, true},                             // two manilhas with the Gato
+      {{{30, 13, 20, 0}, {}, 1, 5, 5, 8, 4}, false},            // a King in hand
       {{{30, 14, 20, 0}, {}, 1, 5, 5, 8, 4}, true},
       {{{30, 14, 20, 0}, {}, 1, 5, 5, 8, 6}, false},
       {{{30, 14, 20, 0}, {}, 1, 5, 5, 11, 2}, false},
   };
-  for (const Verdict& c : cases) EXPECT_EQ(NoveJudgement(TableWith(c.hands)), c.expected) << Describe(c.hands);
+  for (const Verdict& c : cases)
+    EXPECT_EQ(NoveJudgement(TableWith(c.hands)), c.expected) << Describe(c.hands);
 }
 
 TEST(Judgement, OutranksUserByPlacesAndFirstRound) {
   const Verdict cases[] = {
-      {{{70, 5, 4, 0}, {30, 20, 14, 0}}, false},                  // one place of four
-      {{{30, 20, 6, 0}, {20, 14, 7, 0}}, true},                   // two places
+      {{{70, 5, 4, 0}, {30, 20, 14, 0}}, false},  // one place of four
+      {{{30, 20, 6, 0}, {20, 14, 7, 0}}, true},   // two places
       {{{70, 5, 4, 0}, {30, 20, 14, 0}, 2, kRoundComputer}, true},
-      {{{30, 20, 6, 0}, {20, 14, 7, 0}, 2, kRoundTie}, false},    // a tied first round
-      {{{0, 0, 0, 0}, {0, 0, 0, 0}, 2, kRoundComputer}, false},   // empty places do not count
+      {{{30, 20, 6, 0}, {20, 14, 7, 0}, 2, kRoundTie}, false},   // a tied first round
+      {{{0, 0, 0, 0}, {0, 0, 0, 0}, 2, kRoundComputer}, false},  // empty places do not count
   };
-  for (const Verdict& c : cases) EXPECT_EQ(OutranksUser(TableWith(c.hands)), c.expected) << Describe(c.hands);
+  for (const Verdict& c : cases)
+    EXPECT_EQ(OutranksUser(TableWith(c.hands)), c.expected) << Describe(c.hands);
 }
 
 }  // namespace

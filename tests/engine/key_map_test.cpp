@@ -18,15 +18,24 @@ TEST(KeyMap, ShortcutsNeedNoModifiersAndAControlThatTakesClicks) {
     TableCommand command;
   };
   const Case cases[] = {
-      {Key::F2, none, TableCommand::PlayCard1},     {Key::F3, none, TableCommand::PlayCard2},
-      {Key::F4, none, TableCommand::PlayCard3},     {Key::F2, shift, TableCommand::None},
-      {Key::F3, ctrl, TableCommand::None},          {Key::F4, alt, TableCommand::None},
-      {Key::F5, none, TableCommand::ShowManilhas},  {Key::F5, ctrl, TableCommand::ShowManilhas},
-      {Key::F6, none, TableCommand::ShowAbout},     {Key::F6, alt, TableCommand::None},
-      {Key::F7, none, TableCommand::CallTruco},     {Key::F7, shift, TableCommand::None},
-      {Key::F8, none, TableCommand::Run},           {Key::F8, ctrl, TableCommand::None},
-      {Key::F9, none, TableCommand::RevealHand},    {Key::F9, alt, TableCommand::RevealHand},
-      {Key::F12, shift, TableCommand::ToggleRaises}, {Key::Escape, none, TableCommand::Quit},
+      {Key::F2, none, TableCommand::PlayCard1},
+      {Key::F3, none, TableCommand::PlayCard2},
+      {Key::F4, none, TableCommand::PlayCard3},
+      {Key::F2, shift, TableCommand::None},
+      {Key::F3, ctrl, TableCommand::None},
+      {Key::F4, alt, TableCommand::None},
+      {Key::F5, none, TableCommand::ShowManilhas},
+      {Key::F5, ctrl, TableCommand::ShowManilhas},
+      {Key::F6, none, TableCommand::ShowAbout},
+      {Key::F6, alt, TableCommand::None},
+      {Key::F7, none, TableCommand::CallTruco},
+      {Key::F7, shift, TableCommand::None},
+      {Key::F8, none, TableCommand::Run},
+      {Key::F8, ctrl, TableCommand::None},
+      {Key::F9, none, TableCommand::RevealHand},
+      {Key::F9, alt, TableCommand::RevealHand},
+      {Key::F12, shift, TableCommand::ToggleRaises},
+      {Key::Escape, none, TableCommand::Quit},
       {Key::Other, none, TableCommand::None},
   };
   for (const Case& c : cases) {

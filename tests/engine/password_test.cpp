@@ -41,9 +41,10 @@ TEST(PasswordVerifier, MadeVerifiersRoundTripAndGarbledOnesAreRefused) {
   ASSERT_TRUE(parsed);
   EXPECT_TRUE(parsed->Accepts("abre-te sésamo"));
   EXPECT_FALSE(parsed->Accepts("pequeno gafanho"));
-  for (const char* garbled : {"", "pequeno gafanho", "sha256:", "sha256:00",
-                              "sha256:zz:e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
-                              "sha256:00:e3b0", "md5:00:e3b0c44298fc1c149afbf4c8996fb924"}) {
+  for (const char* garbled :
+       {"", "pequeno gafanho", "sha256:", "sha256:00",
+        "sha256:zz:e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
+        "sha256:00:e3b0", "md5:00:e3b0c44298fc1c149afbf4c8996fb924"}) {
     EXPECT_FALSE(PasswordVerifier::Parse(garbled)) << garbled;
   }
 }

@@ -87,11 +87,12 @@ class RandomUserView final : public TableView {
   void Shown() { ++shown_in_step; }
   void Announced(const std::string& text) {
     Shown();
-    for (const auto& [suffix, total] :
-         {std::pair<std::string, int*>{" para Mim", &announced_comp}, {" para Você", &announced_user}}) {
+    for (const auto& [suffix, total] : {std::pair<std::string, int*>{" para Mim", &announced_comp},
+                                        {" para Você", &announced_user}}) {
       if (text.ends_with(suffix)) {
         const int points = std::stoi(text);
-        EXPECT_TRUE(points == 1 || points == 3 || points == 6 || points == 9 || points == 12) << text;
+        EXPECT_TRUE(points == 1 || points == 3 || points == 6 || points == 9 || points == 12)
+            << text;
         *total += points;
       }
     }

@@ -59,7 +59,8 @@ TEST(ScenarioRunner, MalformedFileRunsNothing) {
 }
 
 TEST(ScenarioRunner, FailedExpectationsAndMissingAnswersExitOne) {
-  Outcome outcome = RunFile("deal S1 S2 S3 S4 S5 S6 S7\nstart\nexpect CompScore 3\nexpect Round 1\n");
+  Outcome outcome =
+      RunFile("deal S1 S2 S3 S4 S5 S6 S7\nstart\nexpect CompScore 3\nexpect Round 1\n");
   EXPECT_EQ(outcome.status, kScenarioFailed);
   EXPECT_NE(outcome.errors.find("line 3: expected CompScore 3, found 0"), std::string::npos);
 

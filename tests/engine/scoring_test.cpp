@@ -11,8 +11,8 @@ TEST_F(ScoringTest, StakeFollowsTheHighestStateInForce) {
     int truco, seis, nove, doze;
     int stake;
   };
-  const Case cases[] = {{0, 0, 0, 0, 1},  {1, 0, 0, 0, 3},  {2, 0, 0, 0, 3},  {2, 6, 0, 0, 6},
-                        {0, 2, 0, 0, 6},  {0, 0, 9, 0, 9},  {2, 1, 2, 0, 9},  {1, 2, 1, 12, 12},
+  const Case cases[] = {{0, 0, 0, 0, 1},  {1, 0, 0, 0, 3},  {2, 0, 0, 0, 3}, {2, 6, 0, 0, 6},
+                        {0, 2, 0, 0, 6},  {0, 0, 9, 0, 9},  {2, 1, 2, 0, 9}, {1, 2, 1, 12, 12},
                         {-1, 0, 0, 0, 1}, {0, 0, 0, 12, 12}};
   for (const Case& c : cases) {
     S().TrucoState = c.truco;
@@ -33,10 +33,10 @@ TEST_F(ScoringTest, AwardsAddAndAnnounceWithoutTouchingTheLabels) {
   game_.AwardPoints(kSideUser, 1);
   game_.AwardPoints(3, 5);  // no such side: nothing
   game_.AnnouncePoints(0, 1);
-  EXPECT_EQ(TakeTrace(), (std::vector<std::string>{
-                             "message: 1 Tento para Mim", "message: 3 Tentos para Você",
-                             "message: 3 Tentos para Mim", "message: 12 Tentos para Você",
-                             "message: 1 Tento para Você"}));
+  EXPECT_EQ(TakeTrace(),
+            (std::vector<std::string>{"message: 1 Tento para Mim", "message: 3 Tentos para Você",
+                                      "message: 3 Tentos para Mim", "message: 12 Tentos para Você",
+                                      "message: 1 Tento para Você"}));
   EXPECT_EQ(S().CompScore, 14);  // nothing caps a score at 12
   EXPECT_EQ(S().UserScore, 16);
   EXPECT_EQ(S().LblEu.Caption, "0");

@@ -17,7 +17,8 @@ namespace zimbral {
 
 class TableTest : public ::testing::Test {
  protected:
-  TableTest() : view_(trace_), game_(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
+  TableTest()
+      : view_(trace_), game_(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
 
   TableState& S() { return game_.MutableState(); }
 

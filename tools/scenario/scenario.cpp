@@ -70,9 +70,8 @@ const std::map<std::string, std::function<void(Game&)>>& Clicks() {
 
 std::optional<std::pair<Key, Modifiers>> ParseKey(std::string text) {
   static const std::map<std::string, Key> kKeys{
-      {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},
-      {"F6", Key::F6}, {"F7", Key::F7}, {"F8", Key::F8}, {"F9", Key::F9},
-      {"F12", Key::F12}, {"Esc", Key::Escape}};
+      {"F2", Key::F2}, {"F3", Key::F3}, {"F4", Key::F4}, {"F5", Key::F5},   {"F6", Key::F6},
+      {"F7", Key::F7}, {"F8", Key::F8}, {"F9", Key::F9}, {"F12", Key::F12}, {"Esc", Key::Escape}};
   Modifiers modifiers;
   const std::vector<std::pair<std::string, bool Modifiers::*>> prefixes{
       {"Shift+", &Modifiers::shift}, {"Ctrl+", &Modifiers::ctrl}, {"Alt+", &Modifiers::alt}};
@@ -99,8 +98,8 @@ std::optional<int> MenuItem(const std::string& caption) {
 }
 
 const std::set<std::string>& AnswerWords() {
-  static const std::set<std::string> kWords{"Venha", "Seis", "Nove", "Doze", "Correr",
-                                            "Esc", "Close", "Sim", "Nao", "Enter",
+  static const std::set<std::string> kWords{"Venha",     "Seis",     "Nove",  "Doze", "Correr",
+                                            "Esc",       "Close",    "Sim",   "Nao",  "Enter",
                                             "Continuar", "password", "cancel"};
   return kWords;
 }
@@ -153,7 +152,8 @@ class Checker {
     } else if (c.verb == "expect") {
       // A missing value expects an empty text.
       if (c.args.empty()) return Malformed{c.line, "expect takes a name and a value"};
-      if (!ReadField(TableState{}, c.args[0])) return Malformed{c.line, "unknown field " + c.args[0]};
+      if (!ReadField(TableState{}, c.args[0]))
+        return Malformed{c.line, "unknown field " + c.args[0]};
     } else {
       return Malformed{c.line, "unknown command " + c.verb};
     }
@@ -178,14 +178,14 @@ class Checker {
 
   static std::optional<Malformed> CheckCall(const Command& c) {
     static const std::map<std::string, std::size_t> kArity{
-        {"DealNewHand", 0}, {"FinishRound", 0}, {"ComputerTurn", 1},
-        {"ComputerOpensHand", 1}, {"AwardStake", 1}, {"AwardPoints", 2}};
+        {"DealNewHand", 0},       {"FinishRound", 0}, {"ComputerTurn", 1},
+        {"ComputerOpensHand", 1}, {"AwardStake", 1},  {"AwardPoints", 2}};
     if (c.args.empty() || !kArity.contains(c.args[0])) {
       return Malformed{c.line, "no operation " + c.rest};
     }
     if (c.args.size() != kArity.at(c.args[0]) + 1) {
-      return Malformed{c.line, c.args[0] + " takes " + std::to_string(kArity.at(c.args[0])) +
-                                   " argument(s)"};
+      return Malformed{
+          c.line, c.args[0] + " takes " + std::to_string(kArity.at(c.args[0])) + " argument(s)"};
     }
     for (std::size_t i = 1; i < c.args.size(); ++i) {
       if (!IsWholeNumber(c.args[i])) return Malformed{c.line, "not a whole number: " + c.args[i]};

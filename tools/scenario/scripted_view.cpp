@@ -38,8 +38,8 @@ std::string HandText(const TableState& s, std::array<CardView TableState::*, 3> 
 
 }  // namespace
 
-std::optional<ScriptedAnswer> ScriptedView::TakeAnswer(
-    const std::string& dialog, std::initializer_list<const char*> fitting) {
+std::optional<ScriptedAnswer> ScriptedView::TakeAnswer(const std::string& dialog,
+                                                       std::initializer_list<const char*> fitting) {
   if (auto answer = TakeOptionalAnswer(fitting)) return answer;
   if (failure_.empty()) {
     failure_ = "no fitting answer queued for the dialog " + dialog;
@@ -63,7 +63,9 @@ void ScriptedView::Dialog(const std::string& caption, const std::string& answer)
   trace_ << "dialog: " << caption << " -> " << answer << '\n';
 }
 
-void ScriptedView::ShowMessageBox(const std::string& text) { trace_ << "message: " << text << '\n'; }
+void ScriptedView::ShowMessageBox(const std::string& text) {
+  trace_ << "message: " << text << '\n';
+}
 
 void ScriptedView::ShowPlainMessage(const std::string& text) {
   trace_ << "plain: " << text << '\n';

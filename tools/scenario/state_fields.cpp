@@ -74,9 +74,8 @@ void AddCardView(std::map<std::string, Field>& fields, const std::string& name,
   };
   fields[name + ".Visible"] = FlagField([get](const TableState& s) { return get(s).Visible(); },
                                         [view](TableState& s, bool f) { view(s).SetVisible(f); });
-  fields[name + ".ShowDeck"] =
-      FlagField([get](const TableState& s) { return get(s).ShowDeck(); },
-                [view](TableState& s, bool f) { view(s).SetShowDeck(f); });
+  fields[name + ".ShowDeck"] = FlagField([get](const TableState& s) { return get(s).ShowDeck(); },
+                                         [view](TableState& s, bool f) { view(s).SetShowDeck(f); });
   fields[name + ".Card"] = {[get](const TableState& s) { return get(s).FaceName(); },
                             [view](TableState& s, const std::string& v) -> std::string {
                               const auto card = ParseCardName(v);
@@ -95,12 +94,12 @@ void AddCardView(std::map<std::string, Field>& fields, const std::string& name,
 }
 
 #define ZIMBRAL_INT(name) fields[#name] = IntField(&TableState::name)
-#define ZIMBRAL_FLAG(name)                                           \
+#define ZIMBRAL_FLAG(name)                                              \
   fields[#name] = FlagField([](const TableState& s) { return s.name; }, \
                             [](TableState& s, bool f) { s.name = f; })
 #define ZIMBRAL_VIEW(name) \
   AddCardView(fields, #name, [](TableState& s) -> CardView& { return s.name; })
-#define ZIMBRAL_MARKER(name)                                                      \
+#define ZIMBRAL_MARKER(name)                                                               \
   fields[#name ".Visible"] = FlagField([](const TableState& s) { return s.name.Visible; }, \
                                        [](TableState& s, bool f) { s.name.Visible = f; })
 
@@ -175,10 +174,9 @@ const std::map<std::string, Field>& Fields() {
                       [](TableState&, const std::string&) -> std::string {
                         return "Menu is chosen with the menu command";
                       }};
-    fields["Quit"] = {[](const TableState& s) { return FlagText(s.QuitRequested); },
-                      [](TableState&, const std::string&) -> std::string {
-                        return "Quit cannot be set";
-                      }};
+    fields["Quit"] = {
+        [](const TableState& s) { return FlagText(s.QuitRequested); },
+        [](TableState&, const std::string&) -> std::string { return "Quit cannot be set"; }};
     return fields;
   }();
   return kFields;
