@@ -390,7 +390,7 @@ RANK_TEXT = {1: "A", 11: "J", 12: "Q", 13: "K"}
 INDEX_X = 6.6      # centre line of the corner index
 INDEX_TOP = 4.5    # top of the rank glyph
 INDEX_SCALE = 0.86  # glyph units to pixels: a rank 8.6 px high
-INDEX_STROKE = 1.75  # in glyph units
+INDEX_STROKE = 1.95  # in glyph units
 
 
 def corner_index(value, suit):
@@ -468,11 +468,11 @@ FRAME = (13.5, 8.5, W - 27, H - 17)  # x, y, w, h of the court picture
 
 
 def court_colours(suit, value):
-    """(robe, trim) colours, varied by suit as real decks do."""
-    red_suit = suit in "HD"
-    if value == 12:
-        return (CRIMSON, BLUE) if not red_suit else (BLUE, CRIMSON)
-    return (CRIMSON, BLUE) if red_suit else (BLUE, CRIMSON)
+    """(robe, trim) colours: each suit has its own pair, and the queen wears
+    them the other way round."""
+    robe, trim = {"S": (BLUE, CRIMSON), "C": (BLUE, GREEN), "H": (CRIMSON, BLUE),
+                  "D": (CRIMSON, GREEN)}[suit]
+    return (trim, robe) if value == 12 else (robe, trim)
 
 
 def court_half(value, suit):
@@ -529,10 +529,10 @@ def court_half(value, suit):
         p("M46.8,19.6 C47.2,18.2 49.3,18.2 49.6,19.8 C49.2,21 47.7,21.1 47.3,20.2", "none",
           'stroke="#7d0f14" stroke-width="0.45"')
     else:  # halberd
-        p("M47,9 H48.4 V46 H47 Z", "#8a5a24")
-        p("M48.4,11.4 C52.4,11.6 53.8,14.6 53.4,18.2 C51.6,16.6 50,16 48.4,16.2 Z", "#dfe3ea")
-        p("M47,11.8 L44.2,13.6 L47,15 Z", "#dfe3ea")
-        p("M47.7,9 L46.7,7 L47.7,4.8 L48.7,7 Z", "#dfe3ea")
+        p("M47,12.4 H48.4 V46 H47 Z", "#8a5a24")
+        p("M48.4,14.4 C52.4,14.6 53.8,17.6 53.4,21.2 C51.6,19.6 50,19 48.4,19.2 Z", "#dfe3ea")
+        p("M47,14.8 L44.2,16.6 L47,18 Z", "#dfe3ea")
+        p("M47.7,12.4 L46.7,10.8 L47.7,9 L48.7,10.8 Z", "#dfe3ea")
     dot(hand[0], hand[1], 1.9, SKIN, ol)
 
     # Collar.
@@ -633,28 +633,6 @@ def face(value, suit):
     return svg_document(body)
 
 
-# ---------------------------------------------------------------------------
-# Output
-
-def write(path_, text):
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, "w", encoding="utf-8", newline="\n") as out:
-        out.write(text)
-
-
-def main(argv):
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    cards = os.path.join(root, "assets", "cards")
-    icons = os.path.join(root, "assets", "icons")
-    for suit in SUITS:
-        for value in range(1, 14):
-            write(os.path.join(cards, "%s%d.svg" % (suit, value)), face(value, suit))
-    for name, make in BACKS.items():
-        write(os.path.join(cards, name + ".svg"), back(make))
-    for name, make in ICONS.items():
-        write(os.path.join(icons, name + ".svg"), make())
-    return 0
-
 
 # ---------------------------------------------------------------------------
 # Backs: a picture inside a white border; everything that would cross the
@@ -697,7 +675,7 @@ class Back:
         self.els.append(path(rect_d(x - 0.5, y - 0.5, w + 1, h + 1), fill))
 
 
-def back(make, frame_colour=None):
+def back(make):
     b = Back()
     make(b)
     x, y, w, h = INNER
@@ -759,12 +737,6 @@ def std1(b):
     """Blue: a fine lattice with dots and an oval medallion of the four suits."""
     b.background("#1f4196")
     lattice(b, 5.2, 56, "#6f95dd", 0.5)
-    for i in range(-8, 9):
-        for j in range(-10, 11):
-            x = CX + i * 5.2 / math.sin(math.radians(56)) / 2 * 2
-            y = CY + j * 5.2 / math.cos(math.radians(56)) / 2
-            if (i + j) % 2 == 0:
-                continue
     b.add(rrect_d(7.5, 7.5, W - 15, H - 15, 2), "none", "#ffffff", 0.8)
     b.add(rrect_d(9.3, 9.3, W - 18.6, H - 18.6, 1.5), "none", "#a9c1ee", 0.5)
     b.add(ellipse_d(CX, CY, 17.5, 24), "#16306f", "#ffffff", 0.9)
@@ -844,15 +816,15 @@ def fishes1(b):
 def fishes2(b):
     """A school: rows of small fish swimming both ways on deep blue."""
     b.background("#13306a")
-    for row in range(9):
+    for row in range(7):
         right = row % 2 == 0
-        y = 8 + row * 10.2
-        for col in range(6):
-            x = 6 + col * 12.5 + (6 if right else 0)
+        y = 9 + row * 13
+        for col in range(4):
+            x = 7 + col * 18 + (8 if right else 0)
             body, fin = (("#ffcc33", "#f49b1a") if right else ("#53c6e8", "#2a8fc0"))
-            fish(b, x, y, 11.5, right, body, fin)
-    for k in range(9):
-        y = 8 + k * 10.2 + 5.1
+            fish(b, x, y, 16, right, body, fin)
+    for k in range(7):
+        y = 9 + k * 13 + 6.5
         b.add("M2,%s C12,%s 22,%s 36,%s C50,%s 60,%s 70,%s" % (
             f(y), f(y - 1), f(y + 1), f(y), f(y - 1), f(y + 1), f(y)), "none", "#2a4f93", 0.5)
 
@@ -898,8 +870,7 @@ def beach(b):
     b.add("M15,90 C14,76 17,58 23,42 L25.6,42.8 C20.4,58 18,76 18.6,90 Z", "#9c6b3c",
           "#5e3b1c", 0.5)
     for y in (50, 58, 66, 74, 82):
-        b.line([(15.4 + (90 - y) * 0.04, y), (19.5 - (90 - y) * 0.0 + (90 - y) * 0.03, y + 1)],
-               "#5e3b1c", 0.45)
+        b.line([(15.4 + (90 - y) * 0.04, y), (19.5 + (90 - y) * 0.03, y + 1)], "#5e3b1c", 0.45)
     for d in ("M24,42 C18,34 10,34 5,40 C11,37 17,38 24,42 Z",
               "M24,42 C22,32 15,27 8,28 C15,31 20,35 24,42 Z",
               "M24,42 C26,32 33,28 41,30 C34,31 28,35 24,42 Z",
@@ -1042,11 +1013,8 @@ def roses(b):
         for col in range(-1, 4):
             x = 6 + col * 22 + (11 if row % 2 else 0)
             y = 8 + row * 16
-            for ang in (125, -125 + 180 * 0):
-                tf = place(x + 4.2, y + 4.4, 7.5, 125)
-                b.add(LEAF, "#3f9142", "#1f5e23", 0.4, tf=tf)
-                tf = place(x - 4.6, y + 3.6, 7, -120)
-                b.add(LEAF, "#4fa64f", "#1f5e23", 0.4, tf=tf)
+            b.add(LEAF, "#3f9142", "#1f5e23", 0.4, tf=place(x + 4.2, y + 4.4, 7.5, 125))
+            b.add(LEAF, "#4fa64f", "#1f5e23", 0.4, tf=place(x - 4.6, y + 3.6, 7, -120))
             rose(b, x, y, 5, "#d2213f" if (row + col) % 3 else "#e0486a", "#7d1530")
 
 
@@ -1214,7 +1182,144 @@ def hand(b):
             b.add(d, "#f2bf2c", tf=place(x, y, 8))
 
 
+# ---------------------------------------------------------------------------
+# Small pictures: the program icon and the button pictures (square).
+
 ICONS = {}
+
+
+def icon(name):
+    def register(fn):
+        ICONS[name] = fn
+        return fn
+    return register
+
+
+@icon("app")
+def app_icon():
+    """The four suits on a white card: reads at 16 and 32 pixels."""
+    body = [path(rrect_d(2, 2, 60, 60, 10), "#ffffff", "#5a5a5a", 2.5)]
+    for suit, (x, y) in zip("HSCD", ((19, 19), (45, 19), (19, 45), (45, 45))):
+        size = 27 if suit != "D" else 29
+        body.append(suit_sign(suit, x, y, size, colour=RED if suit in "HD" else "#111111"))
+    return svg_document(body, 64, 64)
+
+
+def pointing_hand(mirror):
+    """A hand pointing right (or left, mirrored), in a 32 by 32 box."""
+    skin, line = "#f7cfa6", "#5b3a24"
+    parts = [
+        rrect_d(13, 9.5, 17, 6, 3),                     # index finger
+        rrect_d(7, 9, 13, 17, 4.5),                     # fist
+        rrect_d(13, 15.5, 8.5, 4, 2),                   # folded fingers
+        rrect_d(13, 19.3, 8, 3.8, 1.9),
+        rrect_d(12.5, 22.6, 7, 3.6, 1.8),
+        transform_path(rrect_d(-1.6, -5, 3.6, 9, 1.8), translate(13.5, 11.6) @ rotate(-62)),
+    ]
+    body = []
+    for d in parts:
+        body.append(path(d, line, line, 2.2))
+    for d in parts:
+        body.append(path(d, skin))
+    body.append(path("M13.6,15.8 H18 M13.6,19.5 H17.5 M13.4,22.9 H16.8", "none", "#c98f66",
+                     0.8, 'stroke-linecap="round"'))
+    body.append(path(rrect_d(2.5, 8.5, 5.5, 18.5, 1.2), "#2f6fd0", line, 1.1))
+    body.append(path("M5.2,9 V26.5", "none", "#8fb6f0", 0.8))
+    if mirror:
+        body = ['<g transform="matrix(-1 0 0 1 32 0)">'] + body + ["</g>"]
+    return svg_document(body, 32, 32)
+
+
+@icon("hand-right")
+def hand_right():
+    return pointing_hand(False)
+
+
+@icon("hand-left")
+def hand_left():
+    return pointing_hand(True)
+
+
+@icon("walk")
+def walk():
+    """A walking figure, pictogram style."""
+    ink = "#1f3a68"
+    limbs = ("M12.6,7.6 L11.2,14",                       # torso
+             "M11.2,14 L13.9,17.6 L14.8,22",             # front leg
+             "M11.2,14 L9.2,18 L5.8,21.2",               # back leg
+             "M12.3,8.6 L9.4,11.2 L7.6,14.2",            # back arm
+             "M12.3,8.6 L14.8,11.6 L17.6,12.6")          # front arm
+    body = [path(circle_d(13.6, 3.7, 2.4), ink)]
+    body += [path(d, "none", ink, 2.7, 'stroke-linecap="round"') for d in limbs]
+    return svg_document(body, 24, 24)
+
+
+@icon("arrow")
+def arrow():
+    """A red circular arrow turning clockwise."""
+    cx, cy, r = 12.0, 12.5, 7.2
+    a0, a1 = math.radians(-62), math.radians(208)
+    x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    arc = "M%s,%s A%s,%s 0 1,1 %s,%s" % (f(x0), f(y0), f(r), f(r), f(x1), f(y1))
+    tx, ty = -math.sin(a1), math.cos(a1)     # the direction of travel at the end
+    nx, ny = math.cos(a1), math.sin(a1)      # outwards
+    tip = (x1 + tx * 5.2, y1 + ty * 5.2)
+    head = "M%s,%s L%s,%s L%s,%s Z" % (f(tip[0]), f(tip[1]), f(x1 + nx * 4.4 - tx * 0.6),
+                                       f(y1 + ny * 4.4 - ty * 0.6), f(x1 - nx * 4.4 - tx * 0.6),
+                                       f(y1 - ny * 4.4 - ty * 0.6))
+    body = [path(arc, "none", "#8e1414", 4.4, 'stroke-linecap="round"'),
+            path(head, "#8e1414", "#8e1414", 1.4),
+            path(arc, "none", "#e53935", 2.6, 'stroke-linecap="round"'),
+            path(head, "#e53935")]
+    return svg_document(body, 24, 24)
+
+
+@icon("door")
+def door():
+    """An open door: the dark doorway and the door swung towards us."""
+    line = "#3b2410"
+    body = [path(rect_d(5, 2.5, 14, 19.5), "#2a1d14", line, 1.2),
+            path("M19.5,22 L22,22.8", "none", line, 1.0),
+            path("M5,2.5 L15.5,4.6 V23.6 L5,22 Z", "#b8692e", line, 1.2),
+            path("M7.2,6 L13.4,7.3 V12.4 L7.2,11.6 Z M7.2,14 L13.4,14.6 V20.6 L7.2,19.8 Z",
+                 "#9a5423", "#6e3b17", 0.6),
+            path(circle_d(13.6, 13.6, 1.1), "#f2bf2c", line, 0.5),
+            path("M2,22.4 H22.5", "none", line, 1.2, 'stroke-linecap="round"')]
+    return svg_document(body, 24, 24)
+
+
+@icon("check")
+def check():
+    """A green check mark."""
+    d = "M4.2,12.6 L9.6,18 L19.8,6.2"
+    body = [path(d, "none", "#1b6e25", 5, 'stroke-linecap="round"'),
+            path(d, "none", "#3cb54a", 3, 'stroke-linecap="round"')]
+    return svg_document(body, 24, 24)
+
+
+# ---------------------------------------------------------------------------
+# Output
+
+def write(path_, text):
+    os.makedirs(os.path.dirname(path_), exist_ok=True)
+    with open(path_, "w", encoding="utf-8", newline="\n") as out:
+        out.write(text)
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    cards = os.path.join(root, "assets", "cards")
+    icons = os.path.join(root, "assets", "icons")
+    for suit in SUITS:
+        for value in range(1, 14):
+            write(os.path.join(cards, "%s%d.svg" % (suit, value)), face(value, suit))
+    for name, make in BACKS.items():
+        write(os.path.join(cards, name + ".svg"), back(make))
+    for name, make in ICONS.items():
+        write(os.path.join(icons, name + ".svg"), make())
+    return 0
+
 
 
 if __name__ == "__main__":

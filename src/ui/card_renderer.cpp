@@ -1,5 +1,6 @@
 #include "ui/card_renderer.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -32,8 +33,9 @@ QPixmap CardRenderer::Pixmap(const QString& name, qreal dpr) {
   const Key key{name, dpr};
   if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
-  QSvgRenderer svg(ResourcePath(name));
-  if (name.isEmpty() || !svg.isValid()) {
+  const QString resource = ResourcePath(name);
+  QSvgRenderer svg;
+  if (name.isEmpty() || !QFile::exists(resource) || !svg.load(resource)) {
     failed_.insert(name);
     return Placeholder(dpr);
   }

@@ -1,5 +1,6 @@
 #include "ui/icons.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -15,8 +16,9 @@ QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
   if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
   QPixmap result;
-  QSvgRenderer svg(QStringLiteral(":/icons/") + name + QStringLiteral(".svg"));
-  if (svg.isValid() && !size.isEmpty()) {
+  const QString resource = QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+  QSvgRenderer svg;
+  if (!size.isEmpty() && QFile::exists(resource) && svg.load(resource)) {
     QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);

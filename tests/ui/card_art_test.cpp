@@ -116,8 +116,14 @@ TEST(CardWidget, ShowsTheBackOrTheFace) {
     view.SetShowDeck(c.show_deck);
     widget.Display(view);
     EXPECT_EQ(widget.imageName(), QString(c.shown));
+    // What the widget paints is the renderer's picture of that name.
     const QImage grabbed = widget.grab().toImage();
-    EXPECT_EQ(grabbed.size(), QSize(71, 96) * grabbed.devicePixelRatio());
+    const qreal dpr = grabbed.devicePixelRatio();
+    const QImage art = CardRenderer::Shared().Pixmap(c.shown, dpr).toImage();
+    ASSERT_EQ(grabbed.size(), art.size());
+    for (QPoint p : {QPoint(20, 30), QPoint(35, 48), QPoint(50, 70)}) {
+      EXPECT_EQ(grabbed.pixel(p * dpr), art.pixel(p * dpr)) << c.shown;
+    }
   }
 }
 
