@@ -1,0 +1,36 @@
+// Zimbral: Truco against the computer at one green table.
+//
+// Start-up: one copy at a time per title and user, then the table window
+// (which makes its dialogs and starts the game when first shown), watched by
+// the notification-area icon, until the game ends.
+#include <QApplication>
+#include <QSettings>
+
+#include "app/application_title.h"
+#include "app/one_copy_guard.h"
+#include "app/private_directory.h"
+#include "app/reveal_password_setting.h"
+#include "app/tray_icon.h"
+#include "ui/icons.h"
+#include "ui/table_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
+  QCoreApplication::setApplicationName(title);
+  QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
+
+  zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
+  if (!guard.TakeFirstPlace()) return 0;
+
+  const QSettings settings(zimbral::kSettingsOrganisation, zimbral::kSettingsApplication);
+  zimbral::TableWindow table(zimbral::RevealVerifier(settings));
+  zimbral::TrayIcon tray(&table, title);
+  QObject::connect(&guard, &zimbral::OneCopyGuard::FrontRequested, &tray,
+                   &zimbral::TrayIcon::BringWindowBack);
+
+  table.show();
+  const int status = QApplication::exec();
+  tray.Remove();
+  return status;
+}

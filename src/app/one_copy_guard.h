@@ -1,0 +1,44 @@
+// One copy of the program at a time for each title and user. The first copy
+// holds a lock file and listens on a local socket beside it, both in the
+// user's private runtime directory; a later copy of the same title finds the
+// lock held, asks the running copy through the socket to come to the front,
+// and stands down. A copy killed without cleaning up leaves a lock whose
+// owner is gone, which the next start takes over.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace zimbral {
+
+class OneCopyGuard : public QObject {
+  Q_OBJECT
+
+ public:
+  // A guard for the copies titled `title` whose names live in `directory`
+  // (empty when the user has no private directory: then every copy runs).
+  OneCopyGuard(const QString& title, const QString& directory, QObject* parent = nullptr);
+
+  // True when this copy is to run: it now holds the name until the guard is
+  // destroyed. False when a running copy holds it; that copy has been asked
+  // to come to the front.
+  bool TakeFirstPlace();
+
+ signals:
+  // A later start asked this copy to come to the front.
+  void FrontRequested();
+
+ private:
+  void Listen();
+  void ReadRequest();
+  void AskRunningCopyToFront() const;
+
+  const bool has_directory_;
+  const QString server_path_;
+  QLockFile lock_;
+  QLocalServer server_;
+};
+
+}  // namespace zimbral

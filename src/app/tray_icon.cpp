@@ -1,0 +1,48 @@
+#include "app/tray_icon.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include "ui/icons.h"
+
+namespace zimbral {
+
+TrayIcon::TrayIcon(QWidget* window, const QString& tooltip, QObject* parent)
+    : QObject(parent), window_(window), icon_(IconFor(QStringLiteral("app"))) {
+  icon_.setToolTip(tooltip);
+  connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::IconActivated);
+  window->installEventFilter(this);
+}
+
+void TrayIcon::BringWindowBack() {
+  if (!window_) return;
+  window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+  window_->showNormal();
+  window_->raise();
+  window_->activateWindow();
+  Remove();
+}
+
+void TrayIcon::Remove() { icon_.hide(); }
+
+bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized() &&
+      QSystemTrayIcon::isSystemTrayAvailable()) {
+    // Hiding the window from inside its own state change confuses some
+    // window managers; do it once the change is through.
+    QTimer::singleShot(0, this, &TrayIcon::GoToTray);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TrayIcon::GoToTray() {
+  if (!window_ || !window_->isMinimized()) return;
+  window_->hide();
+  icon_.show();
+}
+
+void TrayIcon::IconActivated(QSystemTrayIcon::ActivationReason reason) {
+  if (reason == QSystemTrayIcon::DoubleClick) BringWindowBack();
+}
+
+}  // namespace zimbral

@@ -1,0 +1,103 @@
+// One copy at a time: the later start of the same title stands down and
+// brings the running copy to the front, also across processes; a killed copy
+// blocks nothing; other titles run beside.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/one_copy_guard.h"
+
+namespace zimbral {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+class OneCopyGuardTest : public ::testing::Test {
+ protected:
+  QString Directory() const { return dir_.path(); }
+
+  // Another copy of the program, in its own process, that holds `title`.
+  std::unique_ptr<QProcess> StartRunningCopy(const QString& title) {
+    auto copy = std::make_unique<QProcess>();
+    copy->start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--hold-name"), title, Directory()});
+    EXPECT_TRUE(SaysLine(*copy, "first"));
+    return copy;
+  }
+
+  static bool SaysLine(QProcess& copy, const QByteArray& line) {
+    while (copy.canReadLine() || copy.waitForReadyRead(kWaitMs)) {
+      while (copy.canReadLine()) {
+        if (copy.readLine().trimmed() == line) return true;
+      }
+    }
+    return false;
+  }
+
+  // Files whose names start with `title` in the guard's directory.
+  QStringList NamesLeft(const QString& title) const {
+    return QDir(Directory()).entryList({title + QStringLiteral("-*")}, QDir::Files | QDir::System);
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(OneCopyGuardTest, LaterStartStandsDownAndBringsTheRunningCopyToTheFront) {
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(SaysLine(*running, "front"));
+}
+
+TEST_F(OneCopyGuardTest, LockOfACopyThatHasRunForHoursStillHolds) {
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  const QStringList locks = QDir(Directory()).entryList({QStringLiteral("Zimbral-*.lock")});
+  ASSERT_EQ(locks.size(), 1);
+  QFile lock(QDir(Directory()).filePath(locks.front()));
+  ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600),
+                               QFileDevice::FileModificationTime));
+
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(SaysLine(*running, "front"));
+}
+
+TEST_F(OneCopyGuardTest, CopyKilledWithoutCleaningUpDoesNotBlockTheNextStart) {
+  const auto killed = StartRunningCopy(QStringLiteral("Zimbral"));
+  killed->kill();
+  ASSERT_TRUE(killed->waitForFinished(kWaitMs));
+  ASSERT_EQ(NamesLeft(QStringLiteral("Zimbral")).size(), 2) << "the lock and the socket stay";
+
+  OneCopyGuard next(QStringLiteral("Zimbral"), Directory());
+  ASSERT_TRUE(next.TakeFirstPlace());
+  QSignalSpy asked(&next, &OneCopyGuard::FrontRequested);
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(asked.wait(kWaitMs)) << "the next start answers on the killed copy's socket name";
+}
+
+TEST_F(OneCopyGuardTest, NameIsFreeOnceTheRunningCopyEndsAndOtherTitlesRunBeside) {
+  {
+    OneCopyGuard ended(QStringLiteral("Zimbral"), Directory());
+    ASSERT_TRUE(ended.TakeFirstPlace());
+  }
+  OneCopyGuard next(QStringLiteral("Zimbral"), Directory());
+  EXPECT_TRUE(next.TakeFirstPlace());
+  OneCopyGuard renamed(QStringLiteral("Zimbral2"), Directory());
+  EXPECT_TRUE(renamed.TakeFirstPlace());
+  OneCopyGuard other(QStringLiteral("Truco"), Directory());
+  EXPECT_TRUE(other.TakeFirstPlace());
+}
+
+}  // namespace
+}  // namespace zimbral
