@@ -1,0 +1,36 @@
+// The controls of the table window as they stand on the green cloth: where
+// each sits, how it looks and the name it goes by. Knows nothing of the game;
+// the window connects the controls and fills them from the table state.
+#pragma once
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace zimbral {
+
+class CardWidget;
+
+struct TableControls {
+  std::array<CardWidget*, 3> comp_hand;  // mCarta01..03, backs up
+  std::array<CardWidget*, 3> user_hand;  // sCarta01..03
+  CardWidget* virada;
+  std::array<CardWidget*, 3> comp_slots;     // pMinha, sMinha, tMinha
+  std::array<CardWidget*, 3> user_slots;     // pSua, sSua, tSua
+  std::array<QToolButton*, 3> comp_markers;  // PrimeiraMinha, SegundaMinha, TerceiraMinha
+  std::array<QToolButton*, 3> user_markers;  // PrimeiraSua, SegundaSua, TerceiraSua
+  QLabel* lbl_eu;                            // the computer's score
+  QLabel* lbl_voce;                          // the user's score
+  QPushButton* button2;                      // "Sobre"
+  QPushButton* bt_truco;
+  QPushButton* bt_correr;
+};
+
+// Creates every control of the table on `window`, bottom of the stack first,
+// with the three buttons in their tab order. The markers start hidden.
+TableControls BuildTable(QWidget* window);
+
+}  // namespace zimbral

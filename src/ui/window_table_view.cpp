@@ -1,0 +1,67 @@
+#include "ui/window_table_view.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QString>
+#include <QWidget>
+
+#include "ui/about_dialog.h"
+#include "ui/manilhas_dialog.h"
+#include "ui/message_box.h"
+#include "ui/plain_message_dialog.h"
+#include "ui/raise_dialog.h"
+#include "ui/score_dialog.h"
+#include "ui/text_input_dialog.h"
+
+namespace zimbral {
+
+WindowTableView::WindowTableView(QWidget* window, Repaint repaint)
+    : window_(window),
+      repaint_(std::move(repaint)),
+      manilhas_(new ManilhasDialog(window)),
+      score_(new ScoreDialog(window)) {}
+
+void WindowTableView::ShowMessageBox(const std::string& text) {
+  MessageBox::Show(window_, QString::fromStdString(text));
+}
+
+// The plain dialog is captioned with the program's title, its file name.
+void WindowTableView::ShowPlainMessage(const std::string& text) {
+  PlainMessageDialog::Show(window_, QCoreApplication::applicationName(),
+                           QString::fromStdString(text));
+}
+
+std::optional<std::string> WindowTableView::AskSecret(const std::string& caption,
+                                                      const std::string& prompt) {
+  const std::optional<QString> typed =
+      TextInputDialog::Ask(window_, QString::fromStdString(caption), QString::fromStdString(prompt),
+                           QLineEdit::Password);
+  if (!typed) return std::nullopt;
+  return typed->toStdString();
+}
+
+void WindowTableView::ShowScoreDialog(TableState& state) { score_->Run(state); }
+
+void WindowTableView::ShowRaiseDialog(RaiseOffer offer, TableState& state) {
+  RaiseDialog::Show(window_, offer, state);
+}
+
+void WindowTableView::ShowManilhas(TableState& state) { manilhas_->Run(state); }
+
+void WindowTableView::ShowAbout() { AboutDialog::Show(window_); }
+
+// The game goes on to the end of the step under way without showing anything
+// more. The table leaves the screen at once, and the event loop ends when
+// control comes back to it: a queued quit also works before the loop has
+// started, where a direct one would be lost.
+void WindowTableView::EndProgram() {
+  ending_ = true;
+  window_->hide();
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
+
+void WindowTableView::Changed(const TableState& state) { repaint_(state); }
+
+}  // namespace zimbral

@@ -1,0 +1,49 @@
+// The game's view on the table window: every message and dialog opens
+// modally over the window, a changed state repaints it, and the end of the
+// program takes the window off the screen and leaves the event loop.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/table_view.h"
+
+class QWidget;
+
+namespace zimbral {
+
+class ManilhasDialog;
+class ScoreDialog;
+
+class WindowTableView final : public TableView {
+ public:
+  using Repaint = std::function<void(const TableState&)>;
+
+  // `window` parents every dialog and owns the manilhas and score dialogs,
+  // which are made here, once, and shown again whenever the game asks.
+  WindowTableView(QWidget* window, Repaint repaint);
+
+  // Whether the game has asked the program to end.
+  bool Ending() const { return ending_; }
+
+  void ShowMessageBox(const std::string& text) override;
+  void ShowPlainMessage(const std::string& text) override;
+  std::optional<std::string> AskSecret(const std::string& caption,
+                                       const std::string& prompt) override;
+  void ShowScoreDialog(TableState& state) override;
+  void ShowRaiseDialog(RaiseOffer offer, TableState& state) override;
+  void ShowManilhas(TableState& state) override;
+  void ShowAbout() override;
+  void EndProgram() override;
+  void Changed(const TableState& state) override;
+
+ private:
+  QWidget* window_;
+  Repaint repaint_;
+  ManilhasDialog* manilhas_;
+  ScoreDialog* score_;
+  bool ending_ = false;
+};
+
+}  // namespace zimbral

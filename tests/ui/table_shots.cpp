@@ -1,0 +1,83 @@
+// table-shots OUT_DIR: plays the table on rigged deals and saves pictures of
+// it for looking it over by eye: table-start.png at the first deal and
+// table-in-play.png in the middle of the second hand, with cards on the
+// table, a round marker and the computer's three points.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+
+#include "game/password_verifier.h"
+#include "rigged_random.h"
+#include "state_fields.h"
+#include "ui/card_widget.h"
+#include "ui/table_window.h"
+
+namespace {
+
+using namespace zimbral;
+
+void Rig(RiggedRandom& random, const std::array<const char*, 7>& names) {
+  std::array<RiggedCard, 7> cards{};
+  for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(names[i]);
+  random.RigDeal(cards);
+}
+
+// Takes the computer's raise and closes every message.
+void AnswerOpenDialog() {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!dialog || !dialog->isVisible()) return;
+  for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("&Venha")) {
+      button->click();
+      return;
+    }
+  }
+  dialog->accept();
+}
+
+void Play(TableWindow& window, const char* card) {
+  QTest::mouseClick(window.findChild<CardWidget*>(QLatin1String(card)), Qt::LeftButton);
+}
+
+bool Save(TableWindow& window, const QDir& out, const char* name) {
+  QTest::qWait(50);
+  const bool saved = window.grab().save(out.filePath(QLatin1String(name)));
+  if (!saved) std::fprintf(stderr, "could not write %s\n", name);
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: table-shots OUT_DIR\n");
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, &AnswerOpenDialog);
+  answerer.start(20);
+
+  // The user leads an Ace; the computer takes round 1 with a manilha and
+  // offers truco, which is taken, then takes the hand. In the next hand the
+  // computer leads its three and the user's five, a manilha, beats it.
+  RiggedRandom random;
+  Rig(random, {"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
+  Rig(random, {"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
+  TableWindow window(*PasswordVerifier::Parse(kDefaultRevealVerifier), random);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+
+  bool ok = Save(window, out, "table-start.png");
+  Play(window, "sCarta01");
+  Play(window, "sCarta02");
+  Play(window, "sCarta01");
+  ok &= Save(window, out, "table-in-play.png");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,182 @@
+// The table's keys, typed while one of its buttons has the focus: the
+// shortcuts act only when their control would take a click, the hidden
+// commands answer in the plain dialog, and Esc or closing ends the program.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "table_window_fixture.h"
+
+namespace zimbral {
+namespace {
+
+using TableKeysTest = TableWindowTest;
+
+QString Plain(const char* text) {
+  return QCoreApplication::applicationName() + QStringLiteral(": ") + QString::fromUtf8(text);
+}
+
+testing::DialogAction TypePassword(const QString& password) {
+  return [password](QDialog* dialog) {
+    auto* field = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(field, password);
+    QTest::keyClick(field, Qt::Key_Return);
+  };
+}
+
+TEST_F(TableKeysTest, F7AndF8ActOnlyWhileTheirButtonIsEnabledAndNoModifierIsHeld) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    Type(Qt::Key_F7, held);
+    Type(Qt::Key_F8, held);
+  }
+  EXPECT_TRUE(TakeSeen().isEmpty());
+
+  // The computer, holding a King and two manilhas, takes the truco.
+  Answer(PressEnter());
+  Type(Qt::Key_F7);
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: Venha...")});
+  EXPECT_FALSE(Control("BtTruco")->isEnabled());
+  Type(Qt::Key_F7);
+  EXPECT_TRUE(TakeSeen().isEmpty());
+
+  Answer(PressEnter());
+  Type(Qt::Key_F8);
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 3 Tentos para Mim")});
+  EXPECT_EQ(Control<QLabel>("LblEu")->text(), QStringLiteral("3"));
+}
+
+TEST_F(TableKeysTest, F2ToF4PlayTheirCardOnlyWhileItIsInHand) {
+  Rig(kFirstHand);
+  Start();
+  Type(Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(Shown("sCarta01"), QStringLiteral("S1"));
+  Answer(testing::ClickButton(QStringLiteral("&Venha")));
+  Type(Qt::Key_F2);
+  EXPECT_EQ(Shown("sCarta01"), QStringLiteral("hidden"));
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
+  TakeSeen();
+  Type(Qt::Key_F2);
+  EXPECT_EQ(Shown("sSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(Shown("sCarta02"), QStringLiteral("C4"));
+  EXPECT_TRUE(TakeSeen().isEmpty());
+}
+
+TEST_F(TableKeysTest, F9WithThePasswordTurnsTheComputersCardsUpAndBackWithoutAsking) {
+  Rig(kFirstHand);
+  Start();
+  Answer(TypePassword(QStringLiteral("pequeno gafanho")));
+  Type(Qt::Key_F9);
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Senha: Informe a Senha")});
+  EXPECT_EQ(Shown("mCarta01"), QStringLiteral("H13"));
+  EXPECT_EQ(Shown("mCarta02"), QStringLiteral("D12"));
+  EXPECT_EQ(Shown("mCarta03"), QStringLiteral("H12"));
+  Type(Qt::Key_F9, Qt::ControlModifier);
+  EXPECT_TRUE(TakeSeen().isEmpty());
+  for (const char* card : {"mCarta01", "mCarta02", "mCarta03"}) {
+    EXPECT_EQ(Shown(card), QStringLiteral("CASTLE")) << card;
+  }
+}
+
+TEST_F(TableKeysTest, F9WithAWrongOrNoPasswordSaysSoAndKeepsTheBacks) {
+  Start();
+  for (const testing::DialogAction& refuse : {TypePassword(QStringLiteral("Pequeno gafanho")),
+                                              testing::ClickButton(QStringLiteral("Cancel"))}) {
+    Answer(refuse);
+    Answer(PressEnter());
+    Type(Qt::Key_F9);
+    EXPECT_EQ(TakeSeen(), (QStringList{QStringLiteral("Senha: Informe a Senha"),
+                                       Plain("Você não sabe a senha...")}));
+    EXPECT_EQ(Shown("mCarta01"), QStringLiteral("CASTLE"));
+  }
+}
+
+TEST_F(TableKeysTest, F12TwiceSwitchesTheComputersRaisesOffAndOnAgain) {
+  Start();
+  Type(Qt::Key_Tab);  // BtTruco takes the focus, and with it the keys
+  ASSERT_EQ(QApplication::focusWidget(), Control("BtTruco"));
+  Answer(PressEnter());
+  Type(Qt::Key_F12, Qt::ShiftModifier);
+  EXPECT_TRUE(window_.State().RaisesOff);
+  Answer(PressEnter());
+  Type(Qt::Key_F12);
+  EXPECT_EQ(TakeSeen(), (QStringList{Plain("Truco desativado"), Plain("Truco ativado")}));
+  EXPECT_FALSE(window_.State().RaisesOff);
+}
+
+TEST_F(TableKeysTest, EnterAndSpaceOnAFocusedButtonPressIt) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  Type(Qt::Key_Tab);
+  Type(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Control("BtCorrer"));
+  Answer(PressEnter());
+  Type(Qt::Key_Return);
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 1 Tento para Mim")});
+  EXPECT_EQ(Control<QLabel>("LblEu")->text(), QStringLiteral("1"));
+}
+
+TEST_F(TableKeysTest, TheTableTakesItsKeysBeforeAButtonHeldDownByTheSpaceBar) {
+  Start();
+  QWidget* sobre = Control("Button2");
+  ASSERT_EQ(QApplication::focusWidget(), sobre);
+  QTest::keyPress(sobre, Qt::Key_Space);
+  Type(Qt::Key_Escape);  // a button held down would take Esc to let go of itself
+  EXPECT_TRUE(window_.State().QuitRequested);
+}
+
+TEST_F(TableKeysTest, AKeyHeldDownActsOncePerPress) {
+  Start();
+  Answer(PressEnter());
+  for (bool repeat : {false, true, true}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(KeyTarget(), &press);
+  }
+  EXPECT_EQ(TakeSeen(), QStringList{Plain("Truco desativado")});
+}
+
+enum class Ending { Esc, ShiftEsc, CloseBox, EscInManilhas };
+
+class TableEndingTest : public TableWindowTest, public ::testing::WithParamInterface<Ending> {
+ protected:
+  void End() {
+    switch (GetParam()) {
+      case Ending::Esc: Type(Qt::Key_Escape); break;
+      case Ending::ShiftEsc: Type(Qt::Key_Escape, Qt::ShiftModifier); break;
+      case Ending::CloseBox: window_.close(); break;
+      case Ending::EscInManilhas:
+        Answer(testing::TypeKey(Qt::Key_Escape));
+        Type(Qt::Key_F5);
+        break;
+    }
+  }
+};
+
+TEST_P(TableEndingTest, TakesTheTableOffTheScreenAndShowsNothingMore) {
+  Start();
+  End();
+  EXPECT_TRUE(window_.State().QuitRequested);
+  EXPECT_TRUE(window_.Ending());
+  EXPECT_FALSE(window_.isVisible());
+  TakeSeen();
+  // Nothing the game would still be asked for shows up.
+  for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F12}) QTest::keyClick(&window_, key);
+  window_.close();
+  EXPECT_TRUE(TakeSeen().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, TableEndingTest,
+                         ::testing::Values(Ending::Esc, Ending::ShiftEsc, Ending::CloseBox,
+                                           Ending::EscInManilhas));
+
+}  // namespace
+}  // namespace zimbral

@@ -1,0 +1,146 @@
+// The table as laid out: the window's frame, every control at its place with
+// its caption, which controls take clicks, and the buttons' tab order.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScreen>
+
+#include "table_window_fixture.h"
+#include "ui/raised_label.h"
+
+namespace zimbral {
+namespace {
+
+using TableLayoutTest = TableWindowTest;
+
+QString CaptionOf(QWidget* control) {
+  if (auto* raised = qobject_cast<RaisedLabel*>(control)) return raised->text();
+  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  return {};
+}
+
+TEST_F(TableLayoutTest, WindowIsAFixedGreenTableInTheMiddleOfTheScreen) {
+  Start();
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("Zimbral"));
+  EXPECT_EQ(window_.size(), QSize(507, 489));
+  EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
+  const Qt::WindowFlags flags = window_.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  const QPoint centre = window_.screen()->availableGeometry().center();
+  // Placed before it has a frame, the window is off centre by at most the frame's width.
+  EXPECT_LE((window_.frameGeometry().center() - centre).manhattanLength(), 8);
+  // A bare spot of the cloth, right of the caption "Cortesia".
+  EXPECT_EQ(window_.grab().toImage().pixelColor(240, 430), QColor(0, 128, 0));
+}
+
+TEST_F(TableLayoutTest, EveryControlSitsAtItsPlaceWithItsCaption) {
+  struct Place {
+    const char* name;
+    QRect geometry;
+    const char* caption;  // null for the card views
+  };
+  const Place places[] = {
+      {"EvLabel3D1", {75, 392, 108, 26}, "Zimbral "},
+      {"EvLabel3D2", {96, 424, 70, 26}, "Cortesia"},
+      {"EvLabel3D3", {32, 456, 193, 26}, "www.zimbral.example"},
+      {"mCarta01", {16, 24, 71, 96}, nullptr},
+      {"mCarta02", {93, 24, 71, 96}, nullptr},
+      {"mCarta03", {171, 24, 71, 96}, nullptr},
+      {"EvLabel3D4", {16, 0, 104, 22}, "Minhas Cartas"},
+      {"sCarta01", {264, 24, 71, 96}, nullptr},
+      {"sCarta02", {341, 24, 71, 96}, nullptr},
+      {"sCarta03", {419, 24, 71, 96}, nullptr},
+      {"EvLabel3D5", {264, 0, 90, 22}, "Suas Cartas"},
+      {"Virada", {16, 153, 71, 96}, nullptr},
+      {"EvLabel3D6", {16, 128, 41, 22}, "Corte"},
+      {"EvLabel3D7", {104, 168, 90, 22}, "Computador"},
+      {"EvLabel3D8", {104, 200, 39, 22}, "Você"},
+      {"PrimeiraMinha", {265, 191, 25, 25}, ""},
+      {"pMinha", {299, 156, 71, 96}, nullptr},
+      {"pSua", {377, 156, 71, 96}, nullptr},
+      {"PrimeiraSua", {458, 191, 25, 25}, ""},
+      {"SegundaMinha", {265, 303, 25, 25}, ""},
+      {"sMinha", {299, 268, 71, 96}, nullptr},
+      {"sSua", {377, 268, 71, 96}, nullptr},
+      {"SegundaSua", {458, 303, 25, 25}, ""},
+      {"TerceiraMinha", {265, 415, 25, 25}, ""},
+      {"tMinha", {299, 380, 71, 96}, nullptr},
+      {"tSua", {377, 380, 71, 96}, nullptr},
+      {"TerceiraSua", {458, 415, 25, 25}, ""},
+      {"Label1", {292, 122, 12, 13}, "F2"},
+      {"Label2", {372, 122, 12, 13}, "F3"},
+      {"Label3", {448, 122, 12, 13}, "F4"},
+      {"Label4", {45, 252, 12, 13}, "F5"},
+      {"Label5", {167, 271, 12, 13}, "F6"},
+      {"Label6", {213, 318, 12, 13}, "F7"},
+      {"Label7", {213, 355, 12, 13}, "F8"},
+      {"Button2", {91, 268, 72, 21}, "Sobre"},
+      {"BtTruco", {48, 306, 161, 36}, "Truco"},
+      {"BtCorrer", {48, 345, 161, 36}, "Correr"},
+  };
+  Start();
+  for (const Place& place : places) {
+    QWidget* control = Control(place.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+    if (place.caption) {
+      EXPECT_EQ(CaptionOf(control), QString::fromUtf8(place.caption)) << place.name;
+    }
+  }
+  // The score labels start at their place and fit their text.
+  for (const char* name : {"LblEu", "LblVoce"}) {
+    auto* score = Control<QLabel>(name);
+    EXPECT_EQ(score->text(), QStringLiteral("0")) << name;
+    EXPECT_EQ(score->size(), score->sizeHint()) << name;
+  }
+  EXPECT_EQ(Control(("LblEu"))->pos(), QPoint(209, 172));
+  EXPECT_EQ(Control(("LblVoce"))->pos(), QPoint(209, 202));
+}
+
+TEST_F(TableLayoutTest, ThePointerBecomesAHandOverWhatTakesClicks) {
+  Start();
+  for (const char* name :
+       {"mCarta01", "mCarta02", "mCarta03", "sCarta01", "sCarta02", "sCarta03", "Virada",
+        "PrimeiraMinha", "SegundaSua", "Button2", "BtTruco", "BtCorrer"}) {
+    EXPECT_EQ(Control(name)->cursor().shape(), Qt::PointingHandCursor) << name;
+  }
+  for (const char* name : {"pMinha", "tSua", "LblEu", "EvLabel3D1", "Label1"}) {
+    EXPECT_NE(Control(name)->cursor().shape(), Qt::PointingHandCursor) << name;
+  }
+}
+
+TEST_F(TableLayoutTest, TheFirstDealShowsTheHandsAndTheViraWithAnEmptyTable) {
+  Rig(kFirstHand);
+  Start();
+  const std::pair<const char*, const char*> shown[] = {
+      {"sCarta01", "S1"},     {"sCarta02", "C4"},     {"sCarta03", "H5"}, {"mCarta01", "CASTLE"},
+      {"mCarta02", "CASTLE"}, {"mCarta03", "CASTLE"}, {"Virada", "S7"},   {"pMinha", "hidden"},
+      {"pSua", "hidden"},     {"sMinha", "hidden"},   {"sSua", "hidden"}, {"tMinha", "hidden"},
+      {"tSua", "hidden"},
+  };
+  for (const auto& [name, image] : shown) EXPECT_EQ(Shown(name), QLatin1String(image)) << name;
+  for (const char* marker : {"PrimeiraMinha", "SegundaMinha", "TerceiraMinha", "PrimeiraSua",
+                             "SegundaSua", "TerceiraSua"}) {
+    EXPECT_FALSE(Control(marker)->isVisible()) << marker;
+  }
+  EXPECT_TRUE(Control("BtTruco")->isEnabled());
+  EXPECT_TRUE(Control("BtCorrer")->isEnabled());
+}
+
+TEST_F(TableLayoutTest, TheButtonsTakeTheFocusInTheirTabOrderSobreFirst) {
+  Start();
+  EXPECT_EQ(QApplication::focusWidget(), Control("Button2"));
+  Type(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Control("BtTruco"));
+  Type(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Control("BtCorrer"));
+  Type(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Control("Button2"));
+}
+
+}  // namespace
+}  // namespace zimbral

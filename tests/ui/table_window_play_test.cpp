@@ -1,0 +1,136 @@
+// The table follows the game: cards played by click go to the table, the
+// computer answers, markers, captions and scores show what the game holds,
+// and the clicks that only show something show it once.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "table_window_fixture.h"
+
+namespace zimbral {
+namespace {
+
+class TablePlayTest : public TableWindowTest {
+ protected:
+  // Every control of the window against the game's state.
+  void ExpectShowsTheState() {
+    const TableState& state = window_.State();
+    const std::pair<const char*, const CardView*> cards[] = {
+        {"sCarta01", &state.sCarta01}, {"sCarta02", &state.sCarta02}, {"sCarta03", &state.sCarta03},
+        {"mCarta01", &state.mCarta01}, {"mCarta02", &state.mCarta02}, {"mCarta03", &state.mCarta03},
+        {"Virada", &state.Virada},     {"pMinha", &state.pMinha},     {"sMinha", &state.sMinha},
+        {"tMinha", &state.tMinha},     {"pSua", &state.pSua},         {"sSua", &state.sSua},
+        {"tSua", &state.tSua},
+    };
+    for (const auto& [name, view] : cards) {
+      const QString expected =
+          view->Visible() ? QString::fromStdString(view->ImageName()) : QStringLiteral("hidden");
+      EXPECT_EQ(Shown(name), expected) << name;
+    }
+    const std::pair<const char*, bool> markers[] = {
+        {"PrimeiraMinha", state.PrimeiraMinha.Visible},
+        {"SegundaMinha", state.SegundaMinha.Visible},
+        {"TerceiraMinha", state.TerceiraMinha.Visible},
+        {"PrimeiraSua", state.PrimeiraSua.Visible},
+        {"SegundaSua", state.SegundaSua.Visible},
+        {"TerceiraSua", state.TerceiraSua.Visible},
+    };
+    for (const auto& [name, visible] : markers) {
+      EXPECT_EQ(Control(name)->isVisible(), visible) << name;
+    }
+    EXPECT_EQ(Control<QLabel>("LblEu")->text().toStdString(), state.LblEu.Caption);
+    EXPECT_EQ(Control<QLabel>("LblVoce")->text().toStdString(), state.LblVoce.Caption);
+    EXPECT_EQ(Control<QPushButton>("BtTruco")->text().toStdString(), state.BtTruco.Caption);
+    EXPECT_EQ(Control("BtTruco")->isEnabled(), state.BtTruco.Enabled);
+    EXPECT_EQ(Control("BtCorrer")->isEnabled(), state.BtCorrer.Enabled);
+  }
+
+  // The first hand up to the computer's card of round 2: the user leads the
+  // Ace, the computer takes the round and offers truco, which the user takes.
+  void PlayRoundOne() {
+    Rig(kFirstHand);
+    Rig(kSecondHand);
+    Start();
+    Answer(testing::ClickButton(QStringLiteral("&Venha")));
+    Click("sCarta01");
+    EXPECT_EQ(TakeSeen().size(), 1);
+  }
+};
+
+TEST_F(TablePlayTest, TheTableFollowsTheGameThroughAWholeHand) {
+  PlayRoundOne();
+  ExpectShowsTheState();
+  EXPECT_EQ(Shown("sCarta01"), QStringLiteral("hidden"));
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
+  EXPECT_EQ(Shown("pMinha"), QStringLiteral("D12"));
+  EXPECT_TRUE(Control("PrimeiraMinha")->isVisible());
+  EXPECT_EQ(Shown("sMinha"), QStringLiteral("H13"));
+  EXPECT_EQ(Control<QPushButton>("BtTruco")->text(), QStringLiteral("Seis"));
+
+  // The four loses round 2 and the hand: three points to the computer, and
+  // the next hand, which the computer leads with its three.
+  Answer(PressEnter());
+  Click("sCarta02");
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 3 Tentos para Mim")});
+  ExpectShowsTheState();
+  EXPECT_EQ(Control<QLabel>("LblEu")->text(), QStringLiteral("3"));
+  EXPECT_EQ(Control<QLabel>("LblVoce")->text(), QStringLiteral("0"));
+  EXPECT_EQ(Shown("sCarta01"), QStringLiteral("S5"));
+  EXPECT_EQ(Shown("pMinha"), QStringLiteral("C3"));
+  EXPECT_EQ(Shown("sMinha"), QStringLiteral("hidden"));
+  EXPECT_FALSE(Control("PrimeiraMinha")->isVisible());
+  EXPECT_EQ(Control<QPushButton>("BtTruco")->text(), QStringLiteral("Truco"));
+
+  // The five, a manilha, takes round 1 of the new hand.
+  Click("sCarta01");
+  ExpectShowsTheState();
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("S5"));
+  EXPECT_TRUE(Control("PrimeiraSua")->isVisible());
+  EXPECT_TRUE(TakeSeen().isEmpty());
+}
+
+TEST_F(TablePlayTest, ComputerCardsAndMarkersAnswerWithTheirMessagesAndChangeNothing) {
+  PlayRoundOne();
+  // The computer has led its card 1 in round 2; its card 3 is still in hand.
+  ASSERT_EQ(Shown("mCarta01"), QStringLiteral("hidden"));
+  QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(50, 70));  // where card 1 lay
+  Answer(PressEnter());
+  Click("mCarta03");
+  Answer(PressEnter());
+  Click("PrimeiraMinha");
+  EXPECT_EQ(TakeSeen(), (QStringList{QStringLiteral("Atenção: Não seja curioso..."),
+                                     QStringLiteral("Atenção: Eu Ganhei a Primeira.")}));
+  ExpectShowsTheState();
+  EXPECT_EQ(Shown("mCarta03"), QStringLiteral("CASTLE"));
+  EXPECT_EQ(Shown("sMinha"), QStringLiteral("H13"));
+}
+
+TEST_F(TablePlayTest, TheViraShowsTheManilhasOnceForAClickOrADoubleClick) {
+  Rig(kFirstHand);
+  Start();
+  const QString manilhas = QStringLiteral("Manilhas: ");
+  Answer(testing::ClickButton(QStringLiteral("&Continuar")));
+  Click("Virada");
+  Answer(testing::ClickButton(QStringLiteral("&Continuar")));
+  QTest::mouseDClick(Control("Virada"), Qt::LeftButton);
+  EXPECT_EQ(TakeSeen(), (QStringList{manilhas, manilhas}));
+}
+
+TEST_F(TablePlayTest, SobreShowsTheAboutDialogByClickKeyAndF6) {
+  Start();
+  Answer(PressEnter());
+  Click("Button2");
+  Answer(PressEnter());
+  Type(Qt::Key_Space);  // Sobre has the focus
+  Answer(PressEnter());
+  Type(Qt::Key_F6);
+  const QStringList seen = TakeSeen();
+  ASSERT_EQ(seen.size(), 3);
+  for (const QString& about : seen)
+    EXPECT_TRUE(about.startsWith(QStringLiteral("Zimbral: "))) << about.toStdString();
+}
+
+}  // namespace
+}  // namespace zimbral
