@@ -174,9 +174,15 @@ TEST_P(TableEndingTest, TakesTheTableOffTheScreenAndShowsNothingMore) {
   EXPECT_TRUE(TakeSeen().isEmpty());
 }
 
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static constexpr const char* kNames[] = {"Esc", "ShiftEsc", "CloseBox", "EscInManilhas"};
+  return kNames[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, TableEndingTest,
                          ::testing::Values(Ending::Esc, Ending::ShiftEsc, Ending::CloseBox,
-                                           Ending::EscInManilhas));
+                                           Ending::EscInManilhas),
+                         EndingName);
 
 }  // namespace
 }  // namespace zimbral
