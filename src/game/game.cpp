@@ -136,13 +136,7 @@ void Game::DealSevenCards() {
   }
 }
 
-void Game::SetManilhas() {
-  const int m = ManilhaValue(state_.Virada.Value());
-  state_.Manilha.Gato.SetCard(m, static_cast<int>(TCardSuit::Clubs));
-  state_.Manilha.Copa.SetCard(m, static_cast<int>(TCardSuit::Hearts));
-  state_.Manilha.Mole.SetCard(m, static_cast<int>(TCardSuit::Diamonds));
-  state_.Manilha.Espa.SetCard(m, static_cast<int>(TCardSuit::Spades));
-}
+void Game::SetManilhas() { state_.Manilha.SetValue(ManilhaValue(state_.Virada.Value())); }
 
 void Game::ComputeStrengths() {
   for (int k = 1; k <= 3; ++k) {

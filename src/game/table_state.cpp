@@ -2,6 +2,13 @@
 
 namespace zimbral {
 
+void Manilhas::SetValue(int value) {
+  Gato.SetCard(value, static_cast<int>(TCardSuit::Clubs));
+  Copa.SetCard(value, static_cast<int>(TCardSuit::Hearts));
+  Mole.SetCard(value, static_cast<int>(TCardSuit::Diamonds));
+  Espa.SetCard(value, static_cast<int>(TCardSuit::Spades));
+}
+
 TableState::TableState() {
   // The table as laid out: every card view of the table uses the castle back,
   // the computer's hand is turned down, table cards and markers wait hidden.

@@ -12,6 +12,9 @@ namespace zimbral {
 
 // The four manilha cards of the hand, one per suit, strongest first.
 struct Manilhas {
+  // Gives the four cards the manilha value, each in its own suit.
+  void SetValue(int value);
+
   CardView Gato;  // Clubs, 70
   CardView Copa;  // Hearts, 60
   CardView Espa;  // Spades, 50

@@ -84,13 +84,9 @@ TEST(Strength, ManilhaValueFollowsTheGameOrder) {
 }
 
 Manilhas ManilhasFor(int vira) {
-  Manilhas m;
-  const int value = ManilhaValue(static_cast<TCardValue>(vira));
-  m.Gato.SetCard(value, static_cast<int>(TCardSuit::Clubs));
-  m.Copa.SetCard(value, static_cast<int>(TCardSuit::Hearts));
-  m.Mole.SetCard(value, static_cast<int>(TCardSuit::Diamonds));
-  m.Espa.SetCard(value, static_cast<int>(TCardSuit::Spades));
-  return m;
+  Manilhas manilhas;
+  manilhas.SetValue(ManilhaValue(static_cast<TCardValue>(vira)));
+  return manilhas;
 }
 
 TEST(Strength, PlainCardsAndManilhasAgainstTheVira) {

@@ -43,15 +43,6 @@ bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) 
   return saved;
 }
 
-Manilhas ManilhasOfValue(int value) {
-  Manilhas manilhas;
-  manilhas.Gato.SetCard(value, static_cast<int>(TCardSuit::Clubs));
-  manilhas.Copa.SetCard(value, static_cast<int>(TCardSuit::Hearts));
-  manilhas.Espa.SetCard(value, static_cast<int>(TCardSuit::Spades));
-  manilhas.Mole.SetCard(value, static_cast<int>(TCardSuit::Diamonds));
-  return manilhas;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +53,7 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   TableState state;
-  state.Manilha = ManilhasOfValue(4);
+  state.Manilha.SetValue(4);
   state.TentosText = "Jogar Novamente?";
   ManilhasDialog manilhas;
   ScoreDialog score;

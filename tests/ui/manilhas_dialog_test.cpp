@@ -13,15 +13,6 @@
 namespace zimbral {
 namespace {
 
-Manilhas ManilhasOfValue(int value) {
-  Manilhas manilhas;
-  manilhas.Gato.SetCard(value, static_cast<int>(TCardSuit::Clubs));
-  manilhas.Copa.SetCard(value, static_cast<int>(TCardSuit::Hearts));
-  manilhas.Espa.SetCard(value, static_cast<int>(TCardSuit::Spades));
-  manilhas.Mole.SetCard(value, static_cast<int>(TCardSuit::Diamonds));
-  return manilhas;
-}
-
 // The captions of the boxes and the images of their cards, left to right.
 QStringList ShownCards(QDialog* dialog) {
   QList<QGroupBox*> boxes = dialog->findChildren<QGroupBox*>();
@@ -37,7 +28,7 @@ QStringList ShownCards(QDialog* dialog) {
 class ManilhasDialogTest : public ::testing::Test {
  protected:
   QStringList RunShowing(int value, testing::DialogAction close) {
-    state_.Manilha = ManilhasOfValue(value);
+    state_.Manilha.SetValue(value);
     QStringList shown;
     testing::WhenModalOpens([&shown, close](QDialog* dialog) {
       shown = ShownCards(dialog);
