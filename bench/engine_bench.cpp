@@ -25,18 +25,23 @@ class SilentView final : public TableView {
   void Changed(const TableState&) override {}
 };
 
-void BM_DealNewHand(benchmark::State& bench) {
+// A game on a silent view and a fixed deal.
+struct SilentTable {
   SilentView view;
-  SeededRandom random([] { return 1u; });
-  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  SeededRandom random{[] { return 1u; }};
+  Game game{view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
+};
+
+void BM_DealNewHand(benchmark::State& bench) {
+  SilentTable table;
+  Game& game = table.game;
   for (auto _ : bench) game.DealNewHand();
 }
 BENCHMARK(BM_DealNewHand);
 
 void BM_JudgeHand(benchmark::State& bench) {
-  SilentView view;
-  SeededRandom random([] { return 1u; });
-  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  SilentTable table;
+  Game& game = table.game;
   game.DealNewHand();
   for (auto _ : bench) {
     const TableState& s = game.State();
@@ -47,9 +52,8 @@ void BM_JudgeHand(benchmark::State& bench) {
 BENCHMARK(BM_JudgeHand);
 
 void BM_WholeHandPlayedByKeys(benchmark::State& bench) {
-  SilentView view;
-  SeededRandom random([] { return 1u; });
-  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  SilentTable table;
+  Game& game = table.game;
   game.FormShow();
   for (auto _ : bench) {
     for (Key key : {Key::F2, Key::F3, Key::F4}) game.KeyPress(key, {});

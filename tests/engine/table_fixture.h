@@ -23,11 +23,7 @@ class TableTest : public ::testing::Test {
   TableState& S() { return game_.MutableState(); }
 
   // Queues the next deal: the user's three, the computer's three, the vira.
-  void Rig(const std::vector<std::string>& names) {
-    std::array<RiggedCard, 7> cards{};
-    for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(names[i]);
-    random_.RigDeal(cards);
-  }
+  void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(random_.RigDeal(names)); }
   void Answer(const std::string& word, const std::string& text = {}) {
     view_.Queue({word, text, 0});
   }

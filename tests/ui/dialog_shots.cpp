@@ -8,11 +8,11 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
 #include <functional>
 
 #include "game/table_state.h"
 #include "game/table_view.h"
+#include "picture_files.h"
 #include "ui/about_dialog.h"
 #include "ui/blinking_label.h"
 #include "ui/manilhas_dialog.h"
@@ -35,11 +35,10 @@ bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) 
     if (auto* field = dialog->findChild<QLineEdit*>()) QTest::keyClicks(field, "segredo");
     // Past the first blink tick, so the raise titles show in their blue.
     QTest::qWait(BlinkingLabel::kBlinkIntervalMs + 100);
-    saved = dialog->grab().save(out.filePath(QString::fromLatin1(name)));
+    saved = SavePicture(*dialog, out, name);
     dialog->reject();
   });
   run();
-  if (!saved) std::fprintf(stderr, "could not write %s\n", name);
   return saved;
 }
 
@@ -47,11 +46,9 @@ bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: dialog-shots OUT_DIR\n");
-    return 2;
-  }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const std::optional<QDir> folder = PictureFolder(argc, argv, "dialog-shots OUT_DIR");
+  if (!folder) return 2;
+  const QDir& out = *folder;
   TableState state;
   state.Manilha.SetValue(4);
   state.TentosText = "Jogar Novamente?";

@@ -8,24 +8,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <array>
-#include <cstdio>
 
 #include "game/password_verifier.h"
+#include "picture_files.h"
 #include "rigged_random.h"
-#include "state_fields.h"
 #include "ui/card_widget.h"
 #include "ui/table_window.h"
 
 namespace {
 
 using namespace zimbral;
-
-void Rig(RiggedRandom& random, const std::array<const char*, 7>& names) {
-  std::array<RiggedCard, 7> cards{};
-  for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(names[i]);
-  random.RigDeal(cards);
-}
 
 // Takes the computer's raise and closes every message.
 void AnswerOpenDialog() {
@@ -46,20 +38,16 @@ void Play(TableWindow& window, const char* card) {
 
 bool Save(TableWindow& window, const QDir& out, const char* name) {
   QTest::qWait(50);
-  const bool saved = window.grab().save(out.filePath(QLatin1String(name)));
-  if (!saved) std::fprintf(stderr, "could not write %s\n", name);
-  return saved;
+  return SavePicture(window, out, name);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: table-shots OUT_DIR\n");
-    return 2;
-  }
-  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const std::optional<QDir> folder = PictureFolder(argc, argv, "table-shots OUT_DIR");
+  if (!folder) return 2;
+  const QDir& out = *folder;
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, &AnswerOpenDialog);
   answerer.start(20);
@@ -68,8 +56,8 @@ int main(int argc, char** argv) {
   // offers truco, which is taken, then takes the hand. In the next hand the
   // computer leads its three and the user's five, a manilha, beats it.
   RiggedRandom random;
-  Rig(random, {"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
-  Rig(random, {"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
+  random.RigDeal({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
+  random.RigDeal({"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
   TableWindow window(*PasswordVerifier::Parse(kDefaultRevealVerifier), random);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;

@@ -16,11 +16,11 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/password_verifier.h"
 #include "modal_driver.h"
 #include "rigged_random.h"
-#include "state_fields.h"
 #include "ui/card_widget.h"
 #include "ui/table_window.h"
 
@@ -53,11 +53,7 @@ class TableWindowTest : public ::testing::Test {
   }
 
   // Queues a deal: the user's three cards, the computer's three, the vira.
-  void Rig(const std::array<const char*, 7>& names) {
-    std::array<RiggedCard, 7> cards{};
-    for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(names[i]);
-    random_.RigDeal(cards);
-  }
+  void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(random_.RigDeal(names)); }
 
   // Shows the window, which deals the first hand.
   void Start() {
@@ -126,8 +122,8 @@ class TableWindowTest : public ::testing::Test {
 // The hands of the typical game: the user leads an Ace, the computer takes
 // round 1 with a manilha and offers truco; in the next hand the computer
 // leads its three and the user answers with the five, a manilha.
-inline constexpr std::array<const char*, 7> kFirstHand{"S1", "C4", "H5", "H13", "D12", "H12", "S7"};
-inline constexpr std::array<const char*, 7> kSecondHand{"S5", "H6", "C7", "H1", "C3", "S13", "D4"};
+inline const std::vector<std::string> kFirstHand{"S1", "C4", "H5", "H13", "D12", "H12", "S7"};
+inline const std::vector<std::string> kSecondHand{"S5", "H6", "C7", "H1", "C3", "S13", "D4"};
 
 inline testing::DialogAction PressEnter() { return testing::TypeKey(Qt::Key_Return); }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/card.h"
 #include "game/random_source.h"
@@ -14,6 +17,9 @@ struct RiggedCard {
   TCardValue value;
   TCardSuit suit;
 };
+
+// A card by its image name, "C4" or "H12"; nothing when it is not one.
+std::optional<RiggedCard> ParseCardName(const std::string& text);
 
 class RiggedRandom final : public RandomSource {
  public:
@@ -29,6 +35,9 @@ class RiggedRandom final : public RandomSource {
   // Queues the draws that make the dealing code deal exactly these seven
   // cards: the user's three, the computer's three, the vira.
   void RigDeal(const std::array<RiggedCard, 7>& cards);
+  // The same by image names; false, queuing nothing, unless they are seven
+  // card names.
+  bool RigDeal(const std::vector<std::string>& names);
   // Queues one raw draw.
   void Queue(int draw) { queued_.push_back(draw); }
 

@@ -228,9 +228,7 @@ class Runner {
     if (c.verb == "seed") {
       random_.Seed(static_cast<std::uint32_t>(std::stoul(c.args[0])));
     } else if (c.verb == "deal") {
-      std::array<RiggedCard, 7> cards{};
-      for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = *ParseCardName(c.args[i]);
-      random_.RigDeal(cards);
+      random_.RigDeal(c.args);
     } else if (c.verb == "set") {
       WriteField(game_.MutableState(), c.args[0], AfterWords(c.rest, 1));
     } else if (c.verb == "call") {

@@ -196,21 +196,6 @@ std::string WriteField(TableState& state, const std::string& name, const std::st
   return found->second.write(state, value);
 }
 
-std::optional<RiggedCard> ParseCardName(const std::string& text) {
-  if (text.size() < 2) return std::nullopt;
-  TCardSuit suit;
-  switch (text[0]) {
-    case 'S': suit = TCardSuit::Spades; break;
-    case 'D': suit = TCardSuit::Diamonds; break;
-    case 'C': suit = TCardSuit::Clubs; break;
-    case 'H': suit = TCardSuit::Hearts; break;
-    default: return std::nullopt;
-  }
-  const auto value = ParseInt(text.substr(1));
-  if (!value || *value < 1 || *value > 13 || text[1] == '0') return std::nullopt;
-  return RiggedCard{static_cast<TCardValue>(*value), suit};
-}
-
 std::string MenuCaption(int item) {
   if (item < 0 || item >= static_cast<int>(kBackMenu.size())) return "none";
   std::string caption = kBackMenu[item].caption;

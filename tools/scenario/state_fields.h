@@ -10,15 +10,10 @@
 
 namespace zimbral {
 
-struct RiggedCard;
-
 // The field's value as text; nothing for an unknown name.
 std::optional<std::string> ReadField(const TableState& state, const std::string& name);
 // Sets the field from text. Returns an error message, empty on success.
 std::string WriteField(TableState& state, const std::string& name, const std::string& value);
-
-// A card by its image name, "C4" or "H12"; nothing when it is not one.
-std::optional<RiggedCard> ParseCardName(const std::string& text);
 
 // The caption of a back-design menu item without its "&".
 std::string MenuCaption(int item);
