@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <deque>
 #include <ostream>
 #include <string>
