@@ -10,6 +10,9 @@ namespace zimbral {
 namespace {
 
 constexpr char kFrontRequest[] = "front\n";
+// The running copy's answer once its window is in front, so that a later
+// start ends only after its request has been carried out.
+constexpr char kFrontDone[] = "done\n";
 // How long a later start keeps trying to reach a copy that holds the lock but
 // may not be listening yet because it is starting itself.
 constexpr int kReachTimeoutMs = 3000;
@@ -57,7 +60,10 @@ void OneCopyGuard::ReadRequest() {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       while (socket->canReadLine()) {
-        if (socket->readLine() == kFrontRequest) emit FrontRequested();
+        if (socket->readLine() != kFrontRequest) continue;
+        emit FrontRequested();
+        socket->write(kFrontDone);
+        socket->flush();
       }
     });
   }
@@ -71,6 +77,8 @@ void OneCopyGuard::AskRunningCopyToFront() const {
     if (socket.waitForConnected(deadline.remainingTime())) {
       socket.write(kFrontRequest);
       socket.waitForBytesWritten(deadline.remainingTime());
+      while (!socket.canReadLine() && socket.waitForReadyRead(deadline.remainingTime())) {
+      }
       socket.disconnectFromServer();
       return;
     }

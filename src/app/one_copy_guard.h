@@ -2,8 +2,8 @@
 // holds a lock file and listens on a local socket beside it, both in the
 // user's private runtime directory; a later copy of the same title finds the
 // lock held, asks the running copy through the socket to come to the front,
-// and stands down. A copy killed without cleaning up leaves a lock whose
-// owner is gone, which the next start takes over.
+// waits until it has, and stands down. A copy killed without cleaning up
+// leaves a lock whose owner is gone, which the next start takes over.
 #pragma once
 
 #include <QLocalServer>
@@ -22,12 +22,13 @@ class OneCopyGuard : public QObject {
   OneCopyGuard(const QString& title, const QString& directory, QObject* parent = nullptr);
 
   // True when this copy is to run: it now holds the name until the guard is
-  // destroyed. False when a running copy holds it; that copy has been asked
-  // to come to the front.
+  // destroyed. False when a running copy holds it; that copy has come to the
+  // front (or not answered within a few seconds).
   bool TakeFirstPlace();
 
  signals:
-  // A later start asked this copy to come to the front.
+  // A later start asked this copy to come to the front; that start waits
+  // until the connected slots have run.
   void FrontRequested();
 
  private:

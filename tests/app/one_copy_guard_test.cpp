@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -32,8 +31,8 @@ class OneCopyGuardTest : public ::testing::Test {
     return copy;
   }
 
-  static bool SaysLine(QProcess& copy, const QByteArray& line) {
-    while (copy.canReadLine() || copy.waitForReadyRead(kWaitMs)) {
+  static bool SaysLine(QProcess& copy, const QByteArray& line, int wait_ms = kWaitMs) {
+    while (copy.canReadLine() || copy.waitForReadyRead(wait_ms)) {
       while (copy.canReadLine()) {
         if (copy.readLine().trimmed() == line) return true;
       }
@@ -50,12 +49,14 @@ class OneCopyGuardTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(OneCopyGuardTest, LaterStartStandsDownAndBringsTheRunningCopyToTheFront) {
+TEST_F(OneCopyGuardTest, LaterStartStandsDownOnceTheRunningCopyIsInFront) {
   const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
 
   OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
   EXPECT_FALSE(later.TakeFirstPlace());
-  EXPECT_TRUE(SaysLine(*running, "front"));
+  // The running copy came forward before the later start stood down, so
+  // whoever started it finds the window in front as soon as it has ended.
+  EXPECT_TRUE(SaysLine(*running, "front", 0));
 }
 
 TEST_F(OneCopyGuardTest, LockOfACopyThatHasRunForHoursStillHolds) {
@@ -78,12 +79,10 @@ TEST_F(OneCopyGuardTest, CopyKilledWithoutCleaningUpDoesNotBlockTheNextStart) {
   ASSERT_TRUE(killed->waitForFinished(kWaitMs));
   ASSERT_EQ(NamesLeft(QStringLiteral("Zimbral")).size(), 2) << "the lock and the socket stay";
 
-  OneCopyGuard next(QStringLiteral("Zimbral"), Directory());
-  ASSERT_TRUE(next.TakeFirstPlace());
-  QSignalSpy asked(&next, &OneCopyGuard::FrontRequested);
+  const auto next = StartRunningCopy(QStringLiteral("Zimbral"));
   OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
   EXPECT_FALSE(later.TakeFirstPlace());
-  EXPECT_TRUE(asked.wait(kWaitMs)) << "the next start answers on the killed copy's socket name";
+  EXPECT_TRUE(SaysLine(*next, "front", 0)) << "the next start answers on the killed copy's name";
 }
 
 TEST_F(OneCopyGuardTest, NameIsFreeOnceTheRunningCopyEndsAndOtherTitlesRunBeside) {

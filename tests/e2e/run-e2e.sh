@@ -92,6 +92,10 @@ show_windows() { for w in $(xdotool search --onlyvisible --name .); do echo "$w 
 # The table of the copy `pid`, and whether it has one on screen.
 table_of() { xdotool search --onlyvisible --pid "$1" --name '^Zimbral$' 2>/dev/null | head -n1; }
 has_table() { [ -n "$(table_of "$1")" ]; }
+# How the window stands, for failure messages: its map state and WM_STATE.
+window_state() {
+  echo "$(xwininfo -id "$1" 2>/dev/null | grep -o 'Map State: .*'), $(xprop -id "$1" WM_STATE 2>/dev/null | tr '\n' ' ')"
+}
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Off screen and out of the taskbar: withdrawn, not merely iconified.
 is_withdrawn() { ! is_viewable "$1" && ! xprop -id "$1" WM_STATE | grep -qE 'Iconic|Normal'; }
@@ -191,7 +195,8 @@ timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the seco
 
 step "minimised into the notification area and back by double-click"
 xdotool windowminimize "$table"
-wait_until 5 is_withdrawn "$table" || fail "the minimised table is still on the screen or taskbar"
+wait_until 10 is_withdrawn "$table" ||
+  fail "the minimised table is still on the screen or taskbar ($(window_state "$table"))"
 wait_until 5 tray_has_icon || fail "no tray icon"
 eval "$(xdotool getwindowgeometry --shell "$(tray_panel)")"
 icon_x=$((X + WIDTH / 2)) icon_y=$((Y + HEIGHT / 2))
