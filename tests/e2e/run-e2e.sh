@@ -32,6 +32,10 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    echo "-- what the game printed:" >&2
+    tail -n 20 "$work/game.log" >&2
+  fi
   exit 1
 }
 step() { echo "-- $*"; }
