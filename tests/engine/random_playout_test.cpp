@@ -7,6 +7,7 @@
 
 #include "computer/card_choice.h"
 #include "game/game.h"
+#include "random_actions.h"
 
 namespace zimbral {
 namespace {
@@ -101,42 +102,6 @@ class RandomUserView final : public TableView {
   std::mt19937& chance_;
 };
 
-// The user's next action, chosen at random among what the table offers.
-void RandomAction(Game& game, RandomUserView& user) {
-  const TableState& s = game.State();
-  const int roll = user.Pick(100);
-  const Modifiers none;
-  if (roll < 55) {
-    game.sCartaClick(1 + user.Pick(3));
-  } else if (roll < 65) {
-    game.KeyPress(static_cast<Key>(user.Pick(3)), none);  // F2..F4
-  } else if (roll < 72) {
-    game.BtTrucoClick();
-  } else if (roll < 75) {
-    game.KeyPress(Key::F7, Modifiers{user.Pick(2) == 0, false, false});
-  } else if (roll < 79) {
-    if (s.BtCorrer.Enabled) game.BtCorrerClick();
-  } else if (roll < 81) {
-    game.KeyPress(Key::F8, none);
-  } else if (roll < 84) {
-    game.KeyPress(Key::F12, none);
-  } else if (roll < 87) {
-    game.KeyPress(Key::F9, none);
-  } else if (roll < 89) {
-    game.KeyPress(Key::F5, none);
-  } else if (roll < 90) {
-    game.Button2Click();
-  } else if (roll < 93) {
-    game.MarkerClick(static_cast<Marker>(user.Pick(6)));
-  } else if (roll < 96) {
-    game.ChooseBackDesign(user.Pick(7));
-  } else if (roll < 99) {
-    game.mCartaClick(1 + user.Pick(3));
-  } else if (user.Pick(20) == 0) {
-    game.Close();
-  }
-}
-
 void CheckTable(const TableState& s) {
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(Nth(s, kCompHandViews, k).Visible(), Nth(s, kCompStrengths, k) != 0) << "card " << k;
@@ -178,7 +143,7 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
       const int user_before = game.State().UserScore;
       const int ended_before = user.games_ended_;
       user.announced_comp = user.announced_user = user.shown_in_step = 0;
-      RandomAction(game, user);
+      RandomAction(game, [&](int count) { return user.Pick(count); });
       ASSERT_LT(user.shown_in_step, 100) << "a step that does not end";
       CheckTable(game.State());
       if (user.games_ended_ == ended_before) {

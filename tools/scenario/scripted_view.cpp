@@ -53,6 +53,7 @@ std::optional<ScriptedAnswer> ScriptedView::TakeAnswer(const std::string& dialog
 
 std::optional<ScriptedAnswer> ScriptedView::TakeOptionalAnswer(
     std::initializer_list<const char*> fitting) {
+  if (answers_.empty() && improviser_) return improviser_(fitting);
   if (answers_.empty() || !Fits(answers_.front().word, fitting)) return std::nullopt;
   ScriptedAnswer answer = answers_.front();
   answers_.pop_front();

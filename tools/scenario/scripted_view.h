@@ -2,6 +2,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -17,8 +19,13 @@ struct ScriptedAnswer {
 
 class ScriptedView final : public TableView {
  public:
+  // Picks an answer among the words that fit a dialog, for a view that
+  // improvises once its queue is empty.
+  using Improviser = std::function<ScriptedAnswer(std::initializer_list<const char*> fitting)>;
+
   explicit ScriptedView(std::ostream& trace) : trace_(trace) {}
 
+  void SetImproviser(Improviser improviser) { improviser_ = std::move(improviser); }
   void Queue(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
   // Why the script could not go on (a dialog with no fitting answer queued);
   // empty while all is well.
@@ -48,6 +55,7 @@ class ScriptedView final : public TableView {
   std::ostream& trace_;
   std::deque<ScriptedAnswer> answers_;
   std::string failure_;
+  Improviser improviser_;
 };
 
 }  // namespace zimbral
