@@ -5,14 +5,15 @@
 // good. A change that only reshapes the code keeps every digest.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <iostream>
 #include <iomanip>
+#include <iostream>
 #include <random>
 #include <sstream>
 
+#include "computer/computer_player.h"
 #include "game/game.h"
 #include "playout_digests.h"
 #include "random_actions.h"
@@ -26,15 +27,37 @@ constexpr int kActionsPerGame = 250;
 
 // The fields written after every action.
 std::vector<std::string> TracedFields() {
-  std::vector<std::string> names{
-      "Round",          "CompStrength1",   "CompStrength2",   "CompStrength3",
-      "UserStrength1",  "UserStrength2",   "UserStrength3",   "UserTableStrength",
-      "CompTableStrength", "RoundResult1", "RoundResult2",    "RoundResult3",
-      "TrucoState",     "SeisState",       "NoveState",       "DozeState",
-      "CompScore",      "UserScore",       "CompLedRound",    "CompLedHand",
-      "NewHandByComputer", "HandClosed",   "RaisesOff",       "BackMenuAutoOpen",
-      "BtTruco.Caption", "BtTruco.Enabled", "BtCorrer.Enabled", "LblEu.Caption",
-      "LblVoce.Caption", "Menu",           "Quit"};
+  std::vector<std::string> names{"Round",
+                                 "CompStrength1",
+                                 "CompStrength2",
+                                 "CompStrength3",
+                                 "UserStrength1",
+                                 "UserStrength2",
+                                 "UserStrength3",
+                                 "UserTableStrength",
+                                 "CompTableStrength",
+                                 "RoundResult1",
+                                 "RoundResult2",
+                                 "RoundResult3",
+                                 "TrucoState",
+                                 "SeisState",
+                                 "NoveState",
+                                 "DozeState",
+                                 "CompScore",
+                                 "UserScore",
+                                 "CompLedRound",
+                                 "CompLedHand",
+                                 "NewHandByComputer",
+                                 "HandClosed",
+                                 "RaisesOff",
+                                 "BackMenuAutoOpen",
+                                 "BtTruco.Caption",
+                                 "BtTruco.Enabled",
+                                 "BtCorrer.Enabled",
+                                 "LblEu.Caption",
+                                 "LblVoce.Caption",
+                                 "Menu",
+                                 "Quit"};
   for (const char* view : {"sCarta01", "sCarta02", "sCarta03", "mCarta01", "mCarta02", "mCarta03",
                            "Virada", "pMinha", "sMinha", "tMinha", "pSua", "sSua", "tSua"}) {
     for (const char* property : {".Card", ".Visible", ".ShowDeck", ".DeckType"}) {
@@ -56,16 +79,18 @@ std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fiel
   std::ostringstream trace;
   ScriptedView view(trace);
   // Esc ends the program: the improvised user presses it seldom.
-  view.SetImproviser([&](std::initializer_list<const char*> fitting) {
-    const auto any = [&] { return std::string(fitting.begin()[pick(int(fitting.size()))]); };
+  view.SetImproviser([&](const std::vector<std::string>& fitting) {
+    const auto any = [&] { return fitting[static_cast<std::size_t>(pick(int(fitting.size())))]; };
     std::string word = any();
     if (word == "Esc" && pick(20) != 0) word = any();
-    return ScriptedAnswer{word, pick(2) == 0 ? "pequeno gafanho" : "grilo", 0};
+    return ScriptedAnswer{word, pick(2) == 0 ? "pequeno gafanho" : "grilo", 0, {}};
   });
-  SeededRandom deck([seed] { return seed; });
-  Game game(view, deck, *PasswordVerifier::Parse(kDefaultRevealVerifier));
-  game.FormShow();
-  for (int step = 0; step < kActionsPerGame && !game.State().QuitRequested; ++step) {
+  SeededRandom random([seed] { return seed; });
+  RandomDeals deals(random);
+  const ComputerPlayer computer;
+  Game game(view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  game.Start();
+  for (int step = 0; step < kActionsPerGame && !game.State().quit_requested; ++step) {
     RandomAction(game, pick);
     trace << "table:";
     for (const std::string& name : fields) trace << ' ' << *ReadField(game.State(), name);

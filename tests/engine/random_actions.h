@@ -13,15 +13,15 @@ void RandomAction(Game& game, Pick&& pick) {
   const int roll = pick(100);
   const Modifiers none;
   if (roll < 55) {
-    game.sCartaClick(1 + pick(3));
+    game.PlayCard(1 + pick(3));
   } else if (roll < 65) {
     game.KeyPress(static_cast<Key>(pick(3)), none);  // F2..F4
   } else if (roll < 72) {
-    game.BtTrucoClick();
+    game.CallTruco();
   } else if (roll < 75) {
     game.KeyPress(Key::F7, Modifiers{pick(2) == 0, false, false});
   } else if (roll < 79) {
-    if (s.BtCorrer.Enabled) game.BtCorrerClick();
+    if (s.user_may_run) game.Run();
   } else if (roll < 81) {
     game.KeyPress(Key::F8, none);
   } else if (roll < 84) {
@@ -31,13 +31,14 @@ void RandomAction(Game& game, Pick&& pick) {
   } else if (roll < 89) {
     game.KeyPress(Key::F5, none);
   } else if (roll < 90) {
-    game.Button2Click();
+    game.AskAbout();
   } else if (roll < 93) {
-    game.MarkerClick(static_cast<Marker>(pick(6)));
+    const int marker = pick(6);  // the computer's three, then the user's
+    game.ClickMarker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1);
   } else if (roll < 96) {
     game.ChooseBackDesign(pick(7));
   } else if (roll < 99) {
-    game.mCartaClick(1 + pick(3));
+    game.PeekComputerCard(1 + pick(3));
   } else if (pick(20) == 0) {
     game.Close();
   }
