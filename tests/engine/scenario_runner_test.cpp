@@ -23,6 +23,12 @@ Outcome RunFile(const std::string& file) {
   return {status, trace.str(), errors.str()};
 }
 
+// The run failed (exit 1), naming `message` among its errors.
+void ExpectFailure(const Outcome& outcome, const std::string& message) {
+  EXPECT_EQ(outcome.status, kScenarioFailed);
+  EXPECT_NE(outcome.errors.find(message), std::string::npos) << outcome.errors;
+}
+
 TEST(ScenarioRunner, MalformedFilesExitTwoNamingTheLineAndFault) {
   const std::pair<const char*, const char*> cases[] = {
       {"start\nfrobnicate\n", "line 2: unknown command frobnicate"},
@@ -75,14 +81,10 @@ TEST(ScenarioRunner, MalformedFileRunsNothing) {
 TEST(ScenarioRunner, FailedExpectationsAndMissingAnswersExitOne) {
   Outcome outcome =
       RunFile("deal S1 S2 S3 S4 S5 S6 S7\nstart\nexpect CompScore 3\nexpect Round 1\n");
-  EXPECT_EQ(outcome.status, kScenarioFailed);
-  EXPECT_NE(outcome.errors.find("line 3: expected CompScore 3, found 0"), std::string::npos);
+  ExpectFailure(outcome, "line 3: expected CompScore 3, found 0");
 
   outcome = RunFile("start\nset UserScore 12\nanswer Venha\ncall DealNewHand\n");
-  EXPECT_EQ(outcome.status, kScenarioFailed);
-  EXPECT_NE(outcome.errors.find("line 4: no fitting answer queued for the dialog Jogar Novamente?"),
-            std::string::npos)
-      << outcome.errors;
+  ExpectFailure(outcome, "line 4: no fitting answer queued for the dialog Jogar Novamente?");
 }
 
 TEST(ScenarioRunner, EventsBeforeTheStartDoNothing) {
@@ -97,15 +99,12 @@ TEST(ScenarioRunner, AnAnswerNoDialogTookFailsNamingItsLine) {
   // The manilhas dialog leaves an answer named for the truco dialog alone,
   // which no dialog of the click then takes.
   Outcome outcome = RunFile("start\nanswer Truco: Esc\nclick Virada\n");
-  EXPECT_EQ(outcome.status, kScenarioFailed);
-  EXPECT_NE(outcome.errors.find("line 2: no dialog took the answer Esc"), std::string::npos)
-      << outcome.errors;
+  ExpectFailure(outcome, "line 2: no dialog took the answer Esc");
   EXPECT_NE(outcome.trace.find("dialog: Manilhas -> Continuar"), std::string::npos);
 
   // An answer left at the end of the file.
   outcome = RunFile("start\nanswer Venha\n");
-  EXPECT_EQ(outcome.status, kScenarioFailed);
-  EXPECT_NE(outcome.errors.find("line 2: no dialog took the answer Venha"), std::string::npos);
+  ExpectFailure(outcome, "line 2: no dialog took the answer Venha");
 
   // Named for the manilhas dialog, it is taken there.
   outcome = RunFile("start\nanswer Manilhas: Esc\nclick Virada\nexpect Quit 1\n");
@@ -125,10 +124,7 @@ TEST(ScenarioRunner, StateIsCheckedWhileAMessageOrDialogShows) {
   outcome = RunFile(deal +
                     "start\nshowing message: 12 Tentos para Você\nexpect UserScore 12\n"
                     "click BtTruco\n");
-  EXPECT_EQ(outcome.status, kScenarioFailed);
-  EXPECT_NE(outcome.errors.find("line 4: message: 12 Tentos para Você never showed"),
-            std::string::npos)
-      << outcome.errors;
+  ExpectFailure(outcome, "line 4: message: 12 Tentos para Você never showed");
 }
 
 TEST(ScenarioRunner, QuotedPasswordsHoldBlanksAndHashes) {
