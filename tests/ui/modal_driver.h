@@ -69,10 +69,15 @@ inline DialogAction ClickButton(const QString& caption) {
   };
 }
 
-// The answers of the game's dialogs, for readable test failures.
+}  // namespace zimbral::testing
+
+namespace zimbral {
+
+// The answers of the game's dialogs by name, for readable test failures
+// (found beside the type, where the test framework looks).
 inline void PrintTo(Answer answer, std::ostream* os) {
   static constexpr const char* kNames[] = {"Accept", "Raise", "Run", "Closed", "Quit"};
   *os << kNames[static_cast<int>(answer)];
 }
 
-}  // namespace zimbral::testing
+}  // namespace zimbral
