@@ -7,18 +7,13 @@
 # Exits 77 (skipped) when a validator is missing.
 set -euo pipefail
 
-readonly kSkip=77
 build=${1:?usage: check-install-tree.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZES}
 source_dir=${2:?}
 app_id=${3:?}
 read -r -a icon_sizes <<<"${4:?}"
 
-for tool in desktop-file-validate appstreamcli; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit "$kSkip"
-  fi
-done
+source "$(dirname "$0")/skip-unless-installed.sh"
+skip_unless_installed desktop-file-validate appstreamcli
 
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT

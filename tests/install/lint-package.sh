@@ -4,15 +4,10 @@
 # Exits 77 (skipped) when lintian or dpkg-shlibdeps is missing.
 set -euo pipefail
 
-readonly kSkip=77
 build=${1:?usage: lint-package.sh BUILD_DIR}
 
-for tool in lintian dpkg-shlibdeps; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit "$kSkip"
-  fi
-done
+source "$(dirname "$0")/skip-unless-installed.sh"
+skip_unless_installed lintian dpkg-shlibdeps
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
