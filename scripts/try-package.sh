@@ -7,8 +7,8 @@
 # package names), then, inside that root, starts a virtual X display (Xvfb),
 # runs the game the way its menu entry says and checks that the table window
 # shows up and belongs to the menu entry. Leaves a picture of the screen in
-# build/try-package/screen.png. Needs root and a few minutes; not part of the
-# default test run. Downloads are kept in build/try-package/ for the next run.
+# build/try-package/screen.png. Needs root and takes some minutes (a quarter
+# of an hour on a busy machine); not part of the default test run. Downloads are kept in build/try-package/ for the next run.
 # The package defaults to the one `cmake --build --preset default --target
 # package` writes; MIRROR overrides the archive (default deb.debian.org).
 set -euo pipefail
@@ -81,9 +81,11 @@ xwininfo -id "$window" | grep -q IsViewable || fail "the Zimbral window is not s
 sleep 2
 kill -0 "$game" 2>/dev/null || fail "the game ended after showing its window"
 echo "window $window: $(xwininfo -id "$window" | awk '/Width|Height/ { printf "%s %s ", $1, $2 }')"
-xprop -id "$window" WM_CLASS _KDE_NET_WM_DESKTOP_FILE
-xprop -id "$window" _KDE_NET_WM_DESKTOP_FILE | grep -q "\"$app_id\"" ||
-  fail "the window does not name the menu entry $app_id"
+# X11 desktops tie the window to its menu entry through its class.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")
+echo "window class $wm_class, menu entry $app_id with StartupWMClass=$entry_class"
+[ "$wm_class" = "$entry_class" ] || fail "the window's class is not the menu entry's"
 cp /tmp/Xvfb_screen0 /tmp/screen.xwd
 kill "$game"
 INSIDE
