@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-install-tree.sh BUILD_DIR SOURCE_DIR APP_ID "ICON_SIZES": installs the
+# check-install-tree.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE...: installs the
 # build into a fresh folder and checks what a desktop finds there: exactly the
 # files the game ships, the PNG icons at their sizes, the menu entry clean
 # under desktop-file-validate, the software-centre description and the tree
@@ -7,10 +7,10 @@
 # Exits 77 (skipped) when a validator is missing.
 set -euo pipefail
 
-build=${1:?usage: check-install-tree.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZES}
+build=${1:?usage: check-install-tree.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE...}
 source_dir=${2:?}
 app_id=${3:?}
-read -r -a icon_sizes <<<"${4:?}"
+icon_sizes=("${@:4}")
 
 source "$(dirname "$0")/skip-unless-installed.sh"
 skip_unless_installed desktop-file-validate appstreamcli
