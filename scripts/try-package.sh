@@ -61,10 +61,13 @@ missing=$(ldd /usr/bin/zimbral | grep 'not found' || true)
 verifier=$(echo 'uma senha' | zimbral-password)
 [[ $verifier == sha256:* ]] || fail "zimbral-password printed '$verifier'"
 
-# The virtual screen is also written to /tmp/Xvfb_screen0, for the picture.
-Xvfb :7 -screen 0 800x600x24 -nolisten tcp -fbdir /tmp >/tmp/xvfb.log 2>&1 &
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X7 ] && break; sleep 0.2; done
-export DISPLAY=:7
+# Xvfb picks a display number free on the whole machine (X servers also
+# listen on abstract sockets, which the root shares with the machine) and
+# writes the virtual screen to /tmp/Xvfb_screen0, for the picture.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -fbdir /tmp 3>/tmp/display >/tmp/xvfb.log 2>&1 &
+for _ in $(seq 50); do [ -s /tmp/display ] && break; sleep 0.2; done
+[ -s /tmp/display ] || fail "Xvfb did not start: $(cat /tmp/xvfb.log)"
+export DISPLAY=:$(cat /tmp/display)
 # What the menu entry starts, started the way a launcher does.
 command=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
 $command >/tmp/game.log 2>&1 &
@@ -81,12 +84,13 @@ xwininfo -id "$window" | grep -q IsViewable || fail "the Zimbral window is not s
 sleep 2
 kill -0 "$game" 2>/dev/null || fail "the game ended after showing its window"
 echo "window $window: $(xwininfo -id "$window" | awk '/Width|Height/ { printf "%s %s ", $1, $2 }')"
+xprop -id "$window" _NET_WM_PID | grep -q "= $game\$" || fail "the Zimbral window is not the game's"
 # X11 desktops tie the window to its menu entry through its class.
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 entry_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")
 echo "window class $wm_class, menu entry $app_id with StartupWMClass=$entry_class"
 [ "$wm_class" = "$entry_class" ] || fail "the window's class is not the menu entry's"
-cp /tmp/Xvfb_screen0 /tmp/screen.xwd
+cp /tmp/Xvfb_screen0 /tmp/screen.xwd || fail "no picture of the screen: $(cat /tmp/xvfb.log)"
 kill "$game"
 INSIDE
 
