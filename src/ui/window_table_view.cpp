@@ -17,10 +17,17 @@
 namespace zimbral {
 
 WindowTableView::WindowTableView(QWidget* window, Repaint repaint)
-    : window_(window),
-      repaint_(std::move(repaint)),
-      manilhas_(new ManilhasDialog(window)),
-      score_(new ScoreDialog(window)) {}
+    : window_(window), repaint_(std::move(repaint)) {}
+
+ManilhasDialog& WindowTableView::Manilhas() {
+  if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
+  return *manilhas_;
+}
+
+ScoreDialog& WindowTableView::Score() {
+  if (!score_) score_ = new ScoreDialog(window_);
+  return *score_;
+}
 
 void WindowTableView::ShowMessageBox(const std::string& text) {
   MessageBox::Show(window_, QString::fromStdString(text));
@@ -41,13 +48,13 @@ std::optional<std::string> WindowTableView::AskSecret(const std::string& caption
   return typed->toStdString();
 }
 
-void WindowTableView::ShowScoreDialog(TableState& state) { score_->Run(state); }
+void WindowTableView::ShowScoreDialog(TableState& state) { Score().Run(state); }
 
 void WindowTableView::ShowRaiseDialog(RaiseOffer offer, TableState& state) {
   RaiseDialog::Show(window_, offer, state);
 }
 
-void WindowTableView::ShowManilhas(TableState& state) { manilhas_->Run(state); }
+void WindowTableView::ShowManilhas(TableState& state) { Manilhas().Run(state); }
 
 void WindowTableView::ShowAbout() { AboutDialog::Show(window_); }
 
