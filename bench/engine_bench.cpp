@@ -1,5 +1,6 @@
-// How fast the engine deals and judges: the computer's whole turn must stay
-// far below anything a player could notice.
+// How fast the engine deals, judges and plays whole hands: the computer's
+// whole turn must stay far below anything a player could notice, and random
+// playouts and fuzzing want millions of hands.
 #include <benchmark/benchmark.h>
 
 #include "computer/card_choice.h"
@@ -23,6 +24,9 @@ class SilentView final : public TableView {
   void ShowAbout() override {}
   void EndProgram() override {}
   void Changed(const TableState&) override {}
+  void HandDealt(const TableState&) override { ++hands_dealt; }
+
+  long long hands_dealt = 0;
 };
 
 // A game on a silent view and a fixed deal.
@@ -51,15 +55,26 @@ void BM_JudgeHand(benchmark::State& bench) {
 }
 BENCHMARK(BM_JudgeHand);
 
-void BM_WholeHandPlayedByKeys(benchmark::State& bench) {
-  SilentTable table;
-  Game& game = table.game;
+// Whole hands on deals from a seeded generator: the user plays its first
+// card each time, the computer answers and leads as it likes, and every
+// raise dialog is closed without an answer. One item is one hand.
+void BM_WholeHand(benchmark::State& bench) {
+  SilentView view;
+  SeededRandom random{[] { return 20261216u; }};
+  Game game{view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
   game.FormShow();
   for (auto _ : bench) {
-    for (Key key : {Key::F2, Key::F3, Key::F4}) game.KeyPress(key, {});
+    const long long dealt = view.hands_dealt;
+    while (view.hands_dealt == dealt) {
+      const TableState& s = game.State();
+      int card = 1;
+      while (card < 3 && !Nth(s, kUserHandViews, card).Visible()) ++card;
+      game.sCartaClick(card);
+    }
   }
+  bench.SetItemsProcessed(bench.iterations());
 }
-BENCHMARK(BM_WholeHandPlayedByKeys);
+BENCHMARK(BM_WholeHand);
 
 }  // namespace
 }  // namespace zimbral
