@@ -134,9 +134,8 @@ void Report(const char* figure, const char* unit, const std::vector<double>& bar
             const std::vector<double>& table) {
   const Summary b = Summarise(bare);
   const Summary t = Summarise(table);
-  std::printf("%-18s bare %7.1f %s (%.1f-%.1f)   table %7.1f %s (%.1f-%.1f)   ratio %.2f\n",
-              figure, b.median, unit, b.low, b.high, t.median, unit, t.low, t.high,
-              t.median / b.median);
+  std::printf("%-18s bare %7.1f %s (%.1f-%.1f)   table %7.1f %s (%.1f-%.1f)   ratio %.2f\n", figure,
+              b.median, unit, b.low, b.high, t.median, unit, t.low, t.high, t.median / b.median);
 }
 
 int Compare(const char* self, int runs) {
@@ -144,7 +143,8 @@ int Compare(const char* self, int runs) {
   for (int run = 0; run < runs; ++run) {
     // Alternate which goes first, so neither always finds the caches warm.
     const bool bare_first = run % 2 == 0;
-    for (const char* kind : bare_first ? std::vector{"bare", "table"} : std::vector{"table", "bare"}) {
+    for (const char* kind :
+         bare_first ? std::vector{"bare", "table"} : std::vector{"table", "bare"}) {
       Sample sample;
       if (!Measure(self, kind, sample)) {
         std::fprintf(stderr, "startup_bench: the %s window did not paint\n", kind);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "game/card.h"
+
 namespace zimbral {
 namespace {
 
@@ -21,6 +23,20 @@ QImage BlankImage(qreal dpr) {
 CardRenderer& CardRenderer::Shared() {
   static CardRenderer shared;
   return shared;
+}
+
+QStringList CardRenderer::ImageNames() {
+  QStringList names;
+  for (TCardSuit suit :
+       {TCardSuit::Spades, TCardSuit::Diamonds, TCardSuit::Clubs, TCardSuit::Hearts}) {
+    for (int value = 1; value <= 13; ++value) {
+      names << QString::fromStdString(FaceImageName(static_cast<TCardValue>(value), suit));
+    }
+  }
+  for (int deck = 0; deck < kDeckCount; ++deck) {
+    names << QString::fromLatin1(DeckImageName(static_cast<TDecks>(deck)));
+  }
+  return names;
 }
 
 QString CardRenderer::ResourcePath(const QString& name) {

@@ -10,28 +10,7 @@
 
 #include <cstdio>
 
-#include "game/card.h"
 #include "ui/card_renderer.h"
-
-namespace {
-
-QStringList AllNames() {
-  using zimbral::TCardSuit;
-  QStringList names;
-  for (TCardSuit suit :
-       {TCardSuit::Spades, TCardSuit::Diamonds, TCardSuit::Clubs, TCardSuit::Hearts}) {
-    for (int value = 1; value <= 13; ++value) {
-      names << QString::fromStdString(
-          zimbral::FaceImageName(static_cast<zimbral::TCardValue>(value), suit));
-    }
-  }
-  for (int deck = 0; deck < zimbral::kDeckCount; ++deck) {
-    names << QString::fromLatin1(zimbral::DeckImageName(static_cast<zimbral::TDecks>(deck)));
-  }
-  return names;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -51,7 +30,7 @@ int main(int argc, char** argv) {
   constexpr int kLabel = 16;
   const int cell_w = zimbral::CardRenderer::kWidth + kGap;
   const int cell_h = zimbral::CardRenderer::kHeight + kLabel + kGap;
-  const QStringList names = AllNames();
+  const QStringList names = zimbral::CardRenderer::ImageNames();
   const int rows = (names.size() + kColumns - 1) / kColumns;
   const int width = kGap + kColumns * cell_w;
   const int height = kGap + rows * cell_h;
