@@ -4,8 +4,10 @@
 //
 // startup_bench [RUNS] starts itself 2 x RUNS times, alternating a bare
 // window and the table window. Each child stamps the moment its first frame
-// has been painted, measured from the instant the parent spawned it, and the
-// parent reads the child's peak resident memory when it ends. Prints each
+// has been painted, measured from the instant the parent spawned it, with
+// the CPU time it has spent by then (steadier than the clock on a busy
+// machine), and the parent reads the child's peak resident memory when it
+// ends. Prints each
 // figure's median, its range and the ratio of the table's median to the bare
 // window's. Asserts nothing: the figures are for reading.
 #include <spawn.h>
@@ -38,6 +40,8 @@ std::int64_t NowNanoseconds() {
       .count();
 }
 
+double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
+
 // Stamps the end of the first frame: the first paint event of the window,
 // then the turn of the event loop that finishes painting and flushing it.
 class FirstFrameStamp : public QObject {
@@ -49,7 +53,10 @@ class FirstFrameStamp : public QObject {
     if (event->type() == QEvent::Paint && !stamped_) {
       stamped_ = true;
       QTimer::singleShot(0, this, [this] {
-        std::printf("%.3f\n", (NowNanoseconds() - spawned_ns_) / 1e6);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%.3f %.3f\n", (NowNanoseconds() - spawned_ns_) / 1e6,
+                    Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime));
         std::fflush(stdout);
         QCoreApplication::quit();
       });
@@ -83,6 +90,7 @@ int Probe(std::string_view kind, std::int64_t spawned_ns, int argc, char** argv)
 
 struct Sample {
   double first_frame_ms = 0;
+  double cpu_ms = 0;  // the CPU time the child had spent by then
   double peak_rss_mb = 0;
 };
 
@@ -112,7 +120,7 @@ bool Measure(const char* self, const char* kind, Sample& sample) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  sample.first_frame_ms = std::atof(text);
+  if (std::sscanf(text, "%lf %lf", &sample.first_frame_ms, &sample.cpu_ms) != 2) return false;
   sample.peak_rss_mb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   return true;
 }
@@ -134,12 +142,12 @@ void Report(const char* figure, const char* unit, const std::vector<double>& bar
             const std::vector<double>& table) {
   const Summary b = Summarise(bare);
   const Summary t = Summarise(table);
-  std::printf("%-18s bare %7.1f %s (%.1f-%.1f)   table %7.1f %s (%.1f-%.1f)   ratio %.2f\n", figure,
+  std::printf("%-19s bare %7.1f %s (%.1f-%.1f)   table %7.1f %s (%.1f-%.1f)   ratio %.2f\n", figure,
               b.median, unit, b.low, b.high, t.median, unit, t.low, t.high, t.median / b.median);
 }
 
 int Compare(const char* self, int runs) {
-  std::vector<double> bare_ms, table_ms, bare_mb, table_mb;
+  std::vector<double> bare_ms, table_ms, bare_cpu, table_cpu, bare_mb, table_mb;
   for (int run = 0; run < runs; ++run) {
     // Alternate which goes first, so neither always finds the caches warm.
     const bool bare_first = run % 2 == 0;
@@ -152,12 +160,14 @@ int Compare(const char* self, int runs) {
       }
       const bool table = std::string_view(kind) == "table";
       (table ? table_ms : bare_ms).push_back(sample.first_frame_ms);
+      (table ? table_cpu : bare_cpu).push_back(sample.cpu_ms);
       (table ? table_mb : bare_mb).push_back(sample.peak_rss_mb);
     }
   }
   std::printf("%d runs of each, platform %s\n", runs,
               std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "(default)");
   Report("first frame", "ms", bare_ms, table_ms);
+  Report("CPU to first frame", "ms", bare_cpu, table_cpu);
   Report("peak resident", "MB", bare_mb, table_mb);
   return 0;
 }
