@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and fuzzes each target for SECONDS (default 60),
-# one after the other, starting from its regression inputs (and, for the
-# scenario files, the golden scenarios). The corpus grows in
+# one after the other; the scenario target starts from the golden scenarios.
+# (The regression inputs run under `ctest --preset fuzz`.) The corpus grows in
 # build/fuzz/corpus/TARGET; a crash is saved in build/fuzz/crashes/ and
 # fails the run. For a long run by hand: nice scripts/fuzz.sh 3600
 set -euo pipefail
@@ -19,7 +19,6 @@ status=0
 for target in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$target
   mkdir -p "$corpus"
-  if [ -d "fuzz/regressions/$target" ]; then cp -n fuzz/regressions/"$target"/* "$corpus"/ || true; fi
   if [ "$target" = scenario_fuzz ]; then cp -n tests/scenarios/*.scn "$corpus"/; fi
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
            -artifact_prefix="build/fuzz/crashes/$target-")
