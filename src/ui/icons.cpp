@@ -38,9 +38,11 @@ class LazyIconEngine final : public QIconEngine {
     painter->drawPixmap(rect, picture);
   }
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  // The sizes a window system takes all of at once for a window's icon
+  // (title bar, task bar, tray); any other size renders when asked for.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 20, 24, 32, 40, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    for (int side : {16, 24, 32, 48, 64}) sizes.append(QSize(side, side));
     return sizes;
   }
   QIconEngine* clone() const override { return new LazyIconEngine(name_); }

@@ -14,8 +14,8 @@ namespace zimbral {
 QPixmap IconPixmap(const QString& name, QSize size, qreal dpr = 1.0);
 
 // An icon of the picture for windows, the tray and buttons, offering the
-// usual sizes (16 to 256 device pixels); each size is rendered when first
-// asked for.
+// usual small sizes (16 to 64 device pixels) and drawing any size, each
+// rendered when first asked for.
 QIcon IconFor(const QString& name);
 
 }  // namespace zimbral
