@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick trayer twm
+  xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
   desktop-file-utils appstream
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )
