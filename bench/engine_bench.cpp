@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "computer/card_choice.h"
+#include "computer/computer_player.h"
 #include "computer/judgement.h"
 #include "game/game.h"
 
@@ -18,9 +19,9 @@ class SilentView final : public TableView {
   std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  void ShowScoreDialog(TableState&) override {}
-  void ShowRaiseDialog(RaiseOffer, TableState&) override {}
-  void ShowManilhas(TableState&) override {}
+  Answer AskPlayAgain() override { return Answer::Closed; }
+  Answer AskRaise(RaiseOffer) override { return Answer::Closed; }
+  Answer ShowManilhas(const std::array<Card, 4>&) override { return Answer::Closed; }
   void ShowAbout() override {}
   void EndProgram() override {}
   void Changed(const TableState&) override {}
@@ -29,11 +30,14 @@ class SilentView final : public TableView {
   long long hands_dealt = 0;
 };
 
-// A game on a silent view and a fixed deal.
+// A game on a silent view and random deals from a Mersenne twister with a
+// fixed seed.
 struct SilentTable {
   SilentView view;
-  SeededRandom random{[] { return 1u; }};
-  Game game{view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
+  SeededRandom random{[] { return 20261216u; }};
+  RandomDeals deals{random};
+  ComputerPlayer computer;
+  Game game{view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
 };
 
 void BM_DealNewHand(benchmark::State& bench) {
@@ -55,21 +59,19 @@ void BM_JudgeHand(benchmark::State& bench) {
 }
 BENCHMARK(BM_JudgeHand);
 
-// Whole hands on deals from a seeded generator: the user plays its first
-// card each time, the computer answers and leads as it likes, and every
-// raise dialog is closed without an answer. One item is one hand.
+// Whole hands: the user plays its first card each time, the computer answers
+// and leads as it likes, and every raise dialog is closed without an answer.
+// One item is one hand.
 void BM_WholeHand(benchmark::State& bench) {
-  SilentView view;
-  SeededRandom random{[] { return 20261216u; }};
-  Game game{view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
-  game.FormShow();
+  SilentTable table;
+  Game& game = table.game;
+  game.Start();
   for (auto _ : bench) {
-    const long long dealt = view.hands_dealt;
-    while (view.hands_dealt == dealt) {
-      const TableState& s = game.State();
+    const long long dealt = table.view.hands_dealt;
+    while (table.view.hands_dealt == dealt) {
       int card = 1;
-      while (card < 3 && !Nth(s, kUserHandViews, card).Visible()) ++card;
-      game.sCartaClick(card);
+      while (card < 3 && !game.State().HandAt(Side::User, card).held) ++card;
+      game.PlayCard(card);
     }
   }
   bench.SetItemsProcessed(bench.iterations());

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "game/password_verifier.h"
-#include "rigged_random.h"
+#include "rigged_deals.h"
 #include "ui/card_renderer.h"
 #include "ui/card_widget.h"
 #include "ui/table_window.h"
@@ -25,10 +25,10 @@ namespace {
 // round 1 and the user leads round 2.
 const std::vector<std::string> kQuietDeal{"C12", "D4", "H5", "S4", "D5", "H6", "S7"};
 
-std::unique_ptr<TableWindow> ShownTable(RiggedRandom& random) {
-  random.RigDeal(kQuietDeal);
+std::unique_ptr<TableWindow> ShownTable(RiggedDeals& deals) {
+  deals.Rig(kQuietDeal);
   auto table =
-      std::make_unique<TableWindow>(*PasswordVerifier::Parse(kDefaultRevealVerifier), random);
+      std::make_unique<TableWindow>(*PasswordVerifier::Parse(kDefaultRevealVerifier), deals);
   table->show();
   if (!QTest::qWaitForWindowExposed(table.get())) std::abort();
   table->repaint();
@@ -49,14 +49,15 @@ std::unique_ptr<QWidget> ShownBareWindow() {
 void BM_CardClickToRepaintedTable(benchmark::State& bench) {
   for (auto _ : bench) {
     bench.PauseTiming();
-    RiggedRandom random;
-    const std::unique_ptr<TableWindow> table = ShownTable(random);
+    RiggedDeals deals;
+    const std::unique_ptr<TableWindow> table = ShownTable(deals);
     auto* card = table->findChild<CardWidget*>(QStringLiteral("sCarta01"));
     bench.ResumeTiming();
     QTest::mouseClick(card, Qt::LeftButton);
     table->repaint();
     bench.PauseTiming();
-    if (table->State().RoundResult1 != 2) bench.SkipWithError("the click did not take round 1");
+    if (table->State().RoundAt(1).result != RoundResult::User)
+      bench.SkipWithError("the click did not take round 1");
     bench.ResumeTiming();
   }
 }
@@ -122,8 +123,8 @@ void IdleSeconds(benchmark::State& bench) {
 }
 
 void BM_IdleTable(benchmark::State& bench) {
-  RiggedRandom random;
-  const std::unique_ptr<TableWindow> table = ShownTable(random);
+  RiggedDeals deals;
+  const std::unique_ptr<TableWindow> table = ShownTable(deals);
   QTest::qWait(200);  // let the start settle
   IdleSeconds(bench);
 }

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "computer/computer_player.h"
+#include "game/deal_source.h"
 #include "game/game.h"
 
 namespace zimbral {
@@ -64,60 +66,43 @@ class BytesView final : public TableView {
     if (bytes_.ConsumeBool()) return std::nullopt;  // Cancel or closed
     return bytes_.ConsumeRandomLengthString(40);
   }
-  void ShowScoreDialog(TableState& state) override {
+  Answer AskPlayAgain() override {
     Shown();
-    Require(state.CompScore >= 12 || state.UserScore >= 12, "play again asked below 12 points");
+    const TableState& s = game->State();
+    Require(s.score[Side::Computer] >= 12 || s.score[Side::User] >= 12,
+            "play again asked below 12 points");
     new_game_pending = true;
     ++games_ended_in_step;
-    switch (bytes_.ConsumeIntegralInRange(0, 3)) {
-      case 0: state.TentosText.clear(); break;    // "&Não"
-      case 1: state.QuitRequested = true; break;  // Esc
-      default: break;                             // "&Sim", Enter
-    }
+    return AnswerFromBytes({Answer::Accept, Answer::Run, Answer::Quit, Answer::Closed});
   }
-  void ShowRaiseDialog(RaiseOffer offer, TableState& state) override {
+  Answer AskRaise(RaiseOffer) override {
     Shown();
-    switch (bytes_.ConsumeIntegralInRange(0, 5)) {
-      case 0: state.QuitRequested = true; break;  // Esc
-      case 1: break;                              // closed without a button
-      case 2: state.UserRan = 1; break;           // Correr
-      case 3:                                     // the raise
-        if (offer == RaiseOffer::Truco) state.SeisState = 6;
-        if (offer == RaiseOffer::Seis) state.NoveState = 9;
-        if (offer == RaiseOffer::Nove) state.DozeState = 12;
-        break;
-      default:  // Venha
-        if (offer == RaiseOffer::Truco) state.TrucoState = 1;
-        if (offer == RaiseOffer::Seis) state.SeisState = 1;
-        if (offer == RaiseOffer::Nove) state.NoveState = 1;
-    }
+    return AnswerFromBytes(
+        {Answer::Accept, Answer::Raise, Answer::Run, Answer::Closed, Answer::Quit});
   }
-  void ShowManilhas(TableState& state) override {
+  Answer ShowManilhas(const std::array<Card, 4>&) override {
     Shown();
-    if (bytes_.ConsumeIntegralInRange(0, 7) == 0) state.QuitRequested = true;  // Esc
+    return AnswerFromBytes({Answer::Closed, Answer::Closed, Answer::Closed, Answer::Quit});
   }
   void ShowAbout() override { Shown(); }
   void EndProgram() override {}
   void Changed(const TableState&) override {}
   void HandDealt(const TableState& s) override {
-    const std::array<const CardView*, 7> cards{&s.sCarta01, &s.sCarta02, &s.sCarta03, &s.mCarta01,
-                                               &s.mCarta02, &s.mCarta03, &s.Virada};
     std::set<std::pair<int, int>> seen;
-    for (const CardView* card : cards) {
-      Require(card->Value() >= 1 && card->Value() <= 13,
-              "a card of value " + std::to_string(card->Value()));
-      Require(card->Value() < 8 || card->Value() > 10, "dealt " + card->FaceName());
-      Require(seen.insert({card->Value(), static_cast<int>(card->Suit())}).second,
-              "dealt twice: " + card->FaceName());
+    for (Side side : kSides) {
+      for (const HandCard& held : s.hands[side]) CheckDealt(held.card, seen);
     }
-    if (new_game_pending && !s.QuitRequested) {
-      Require(s.CompScore == 0 && s.UserScore == 0, "a new game that does not start at 0 to 0");
+    CheckDealt(s.vira, seen);
+    if (new_game_pending && !s.quit_requested) {
+      Require(s.score[Side::Computer] == 0 && s.score[Side::User] == 0,
+              "a new game that does not start at 0 to 0");
     }
     new_game_pending = false;
   }
 
   void StartStep() { announced_comp = announced_user = shown_in_step = games_ended_in_step = 0; }
 
+  const Game* game = nullptr;  // set once the game exists
   int announced_comp = 0;
   int announced_user = 0;
   int shown_in_step = 0;
@@ -126,6 +111,16 @@ class BytesView final : public TableView {
 
  private:
   void Shown() { Require(++shown_in_step < 200, "a step that does not end"); }
+  Answer AnswerFromBytes(std::initializer_list<Answer> answers) {
+    const auto pick = bytes_.ConsumeIntegralInRange<std::size_t>(0, answers.size() - 1);
+    return answers.begin()[pick];
+  }
+  static void CheckDealt(Card card, std::set<std::pair<int, int>>& seen) {
+    const std::string name = FaceName(card);
+    Require(card.rank >= 1 && card.rank <= 13, "a card of rank " + std::to_string(card.rank));
+    Require(!NeverDealt(card.rank), "dealt " + name);
+    Require(seen.insert({card.rank, static_cast<int>(card.suit)}).second, "dealt twice: " + name);
+  }
 
   FuzzedDataProvider& bytes_;
 };
@@ -135,13 +130,16 @@ void PlayerAction(Game& game, FuzzedDataProvider& bytes) {
   switch (bytes.ConsumeIntegralInRange(0, 11)) {
     case 0:
     case 1:
-    case 2: game.sCartaClick(bytes.ConsumeIntegralInRange(1, 3)); break;
-    case 3: game.mCartaClick(bytes.ConsumeIntegralInRange(1, 3)); break;
-    case 4: game.ViradaClick(); break;
-    case 5: game.Button2Click(); break;
-    case 6: game.BtTrucoClick(); break;
-    case 7: game.BtCorrerClick(); break;
-    case 8: game.MarkerClick(static_cast<Marker>(bytes.ConsumeIntegralInRange(0, 5))); break;
+    case 2: game.PlayCard(bytes.ConsumeIntegralInRange(1, 3)); break;
+    case 3: game.PeekComputerCard(bytes.ConsumeIntegralInRange(1, 3)); break;
+    case 4: game.AskManilhas(); break;
+    case 5: game.AskAbout(); break;
+    case 6: game.CallTruco(); break;
+    case 7: game.Run(); break;
+    case 8:
+      game.ClickMarker(bytes.ConsumeBool() ? Side::User : Side::Computer,
+                       bytes.ConsumeIntegralInRange(1, 3));
+      break;
     case 9:
       game.ChooseBackDesign(bytes.ConsumeIntegralInRange(-1, static_cast<int>(kBackMenu.size())));
       break;
@@ -159,20 +157,23 @@ void PlayerAction(Game& game, FuzzedDataProvider& bytes) {
 // What must hold between any two events.
 void CheckTable(const TableState& s) {
   for (int k = 1; k <= 3; ++k) {
-    Require(Nth(s, kCompHandViews, k).Visible() == (Nth(s, kCompStrengths, k) != 0),
-            "computer card " + std::to_string(k) + " shown without strength or the reverse");
-    const int result = Nth(s, kRoundResults, k);
-    Require(result == 0 || result == 1 || result == 2 || result == 5,
-            "round result " + std::to_string(result));
+    const HandCard& computer = s.HandAt(Side::Computer, k);
+    Require(computer.held == (computer.strength != 0),
+            "computer card " + std::to_string(k) + " held without strength or the reverse");
   }
-  Require(s.Round >= 1 && s.Round <= 3, "round " + std::to_string(s.Round));
-  if (s.QuitRequested) return;
-  Require(s.CompScore >= 0 && s.CompScore <= 11 && s.UserScore >= 0 && s.UserScore <= 11,
-          "scores " + std::to_string(s.CompScore) + " to " + std::to_string(s.UserScore));
-  Require(s.LblEu.Caption == std::to_string(s.CompScore), "computer's score label");
-  Require(s.LblVoce.Caption == std::to_string(s.UserScore), "user's score label");
-  Require(s.sCarta01.Visible() || s.sCarta02.Visible() || s.sCarta03.Visible(),
-          "the user holds no card");
+  Require(s.round_number >= 1 && s.round_number <= 3, "round " + std::to_string(s.round_number));
+  if (s.quit_requested) return;
+  for (Side side : kSides) {
+    Require(s.score[side] >= 0 && s.score[side] <= 11,
+            "a score of " + std::to_string(s.score[side]));
+    Require(s.score_shown[side] == s.score[side], "a score label behind its score");
+  }
+  Require(s.HoldsAny(Side::User), "the user holds no card");
+  if (s.computer_led_round) {
+    Require(s.CurrentRound().played[Side::Computer] && s.table_strength[Side::Computer] > 0,
+            "the computer led a round without a card on the table");
+    Require(!s.CurrentRound().played[Side::User], "the user's answer already on the table");
+  }
 }
 
 }  // namespace
@@ -182,22 +183,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zimbral;
   FuzzedDataProvider bytes(data, size);
   BytesView view(bytes);
-  BytesRandom deck(bytes);
-  Game game(view, deck, *PasswordVerifier::Parse(kDefaultRevealVerifier));
-  game.FormShow();
+  BytesRandom random(bytes);
+  RandomDeals deals(random);
+  const ComputerPlayer computer;
+  Game game(view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  view.game = &game;
+  game.Start();
   CheckTable(game.State());
-  for (int step = 0; step < 1000 && bytes.remaining_bytes() > 0 && !game.State().QuitRequested;
+  for (int step = 0; step < 1000 && bytes.remaining_bytes() > 0 && !game.State().quit_requested;
        ++step) {
-    const int comp_before = game.State().CompScore;
-    const int user_before = game.State().UserScore;
+    const PerSide<int> before = game.State().score;
     view.StartStep();
     PlayerAction(game, bytes);
     CheckTable(game.State());
     // Within a game, scores grow by exactly what was announced.
-    if (view.games_ended_in_step == 0 && !game.State().QuitRequested) {
-      Require(game.State().CompScore - comp_before == view.announced_comp,
+    if (view.games_ended_in_step == 0 && !game.State().quit_requested) {
+      Require(game.State().score[Side::Computer] - before[Side::Computer] == view.announced_comp,
               "the computer's score grew by other than its announced points");
-      Require(game.State().UserScore - user_before == view.announced_user,
+      Require(game.State().score[Side::User] - before[Side::User] == view.announced_user,
               "the user's score grew by other than its announced points");
     }
   }

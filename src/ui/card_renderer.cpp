@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include "game/card.h"
+#include "game/looks.h"
 
 namespace zimbral {
 namespace {
@@ -27,14 +28,13 @@ CardRenderer& CardRenderer::Shared() {
 
 QStringList CardRenderer::ImageNames() {
   QStringList names;
-  for (TCardSuit suit :
-       {TCardSuit::Spades, TCardSuit::Diamonds, TCardSuit::Clubs, TCardSuit::Hearts}) {
-    for (int value = 1; value <= 13; ++value) {
-      names << QString::fromStdString(FaceImageName(static_cast<TCardValue>(value), suit));
+  for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+    for (int rank = 1; rank <= 13; ++rank) {
+      names << QString::fromStdString(FaceName(Card{static_cast<Rank>(rank), suit}));
     }
   }
-  for (int deck = 0; deck < kDeckCount; ++deck) {
-    names << QString::fromLatin1(DeckImageName(static_cast<TDecks>(deck)));
+  for (int back = 0; back < kBackDesignCount; ++back) {
+    names << QString::fromLatin1(BackImageName(static_cast<BackDesign>(back)));
   }
   return names;
 }
