@@ -1,5 +1,6 @@
-// How fast the engine deals and judges: the computer's whole turn must stay
-// far below anything a player could notice.
+// How fast the engine deals, judges and plays whole hands: the computer's
+// whole turn must stay far below anything a player could notice, and random
+// playouts and fuzzing want millions of hands.
 #include <benchmark/benchmark.h>
 
 #include "computer/card_choice.h"
@@ -24,12 +25,16 @@ class SilentView final : public TableView {
   void ShowAbout() override {}
   void EndProgram() override {}
   void Changed(const TableState&) override {}
+  void HandDealt(const TableState&) override { ++hands_dealt; }
+
+  long long hands_dealt = 0;
 };
 
-// A game on a silent view and random deals from a fixed seed.
+// A game on a silent view and random deals from a Mersenne twister with a
+// fixed seed.
 struct SilentTable {
   SilentView view;
-  SeededRandom random{[] { return 1u; }};
+  SeededRandom random{[] { return 20261216u; }};
   RandomDeals deals{random};
   ComputerPlayer computer;
   Game game{view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
@@ -54,15 +59,24 @@ void BM_JudgeHand(benchmark::State& bench) {
 }
 BENCHMARK(BM_JudgeHand);
 
-void BM_WholeHandPlayedByKeys(benchmark::State& bench) {
+// Whole hands: the user plays its first card each time, the computer answers
+// and leads as it likes, and every raise dialog is closed without an answer.
+// One item is one hand.
+void BM_WholeHand(benchmark::State& bench) {
   SilentTable table;
   Game& game = table.game;
   game.Start();
   for (auto _ : bench) {
-    for (Key key : {Key::F2, Key::F3, Key::F4}) game.KeyPress(key, {});
+    const long long dealt = table.view.hands_dealt;
+    while (table.view.hands_dealt == dealt) {
+      int card = 1;
+      while (card < 3 && !game.State().HandAt(Side::User, card).held) ++card;
+      game.PlayCard(card);
+    }
   }
+  bench.SetItemsProcessed(bench.iterations());
 }
-BENCHMARK(BM_WholeHandPlayedByKeys);
+BENCHMARK(BM_WholeHand);
 
 }  // namespace
 }  // namespace zimbral

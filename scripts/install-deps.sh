@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox

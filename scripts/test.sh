@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test: first the
-# optimised build, then the one under AddressSanitizer and UBSan.
+# optimised build, then the one under AddressSanitizer and UBSan, then the
+# fuzz targets (their regression inputs, then a minute of fuzzing each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,8 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset" -j "$(nproc)"
 done
+
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$(nproc)"
+ctest --preset fuzz
+scripts/fuzz.sh 60

@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "game/card.h"
+#include "game/looks.h"
+
 namespace zimbral {
 namespace {
 
@@ -21,6 +24,19 @@ QImage BlankImage(qreal dpr) {
 CardRenderer& CardRenderer::Shared() {
   static CardRenderer shared;
   return shared;
+}
+
+QStringList CardRenderer::ImageNames() {
+  QStringList names;
+  for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+    for (int rank = 1; rank <= 13; ++rank) {
+      names << QString::fromStdString(FaceName(Card{static_cast<Rank>(rank), suit}));
+    }
+  }
+  for (int back = 0; back < kBackDesignCount; ++back) {
+    names << QString::fromLatin1(BackImageName(static_cast<BackDesign>(back)));
+  }
+  return names;
 }
 
 QString CardRenderer::ResourcePath(const QString& name) {

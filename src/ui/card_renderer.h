@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace zimbral {
 
@@ -34,6 +35,9 @@ class CardRenderer {
 
   // What a failed name shows: a grey card with a cross.
   static QPixmap Placeholder(qreal dpr);
+  // The names of all 64 images: the 52 faces by suit (S1 to S13, D, C, H),
+  // then the 12 backs.
+  static QStringList ImageNames();
   // The resource path of an image: ":/cards/NAME.svg".
   static QString ResourcePath(const QString& name);
 

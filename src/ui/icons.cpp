@@ -1,12 +1,59 @@
 #include "ui/icons.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace zimbral {
+namespace {
+
+QString IconResource(const QString& name) {
+  return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+}
+
+// An icon that renders its picture only when a size of it is first asked
+// for, at exactly that size; the disabled and other looks are derived from it
+// by the style, as for any icon.
+class LazyIconEngine final : public QIconEngine {
+ public:
+  explicit LazyIconEngine(QString name) : name_(std::move(name)) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const QPixmap normal = IconPixmap(name_, size);
+    if (mode == QIcon::Normal || normal.isNull() || !qApp) return normal;
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, normal, &option);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    QPixmap picture = pixmap(rect.size() * dpr, mode, state);
+    picture.setDevicePixelRatio(dpr);
+    painter->drawPixmap(rect, picture);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  // The sizes a window system takes all of at once for a window's icon
+  // (title bar, task bar, tray); any other size renders when asked for.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : {16, 24, 32, 48, 64}) sizes.append(QSize(side, side));
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new LazyIconEngine(name_); }
+  QString key() const override { return QStringLiteral("zimbral-lazy-svg"); }
+  bool isNull() override { return !QFile::exists(IconResource(name_)); }
+
+ private:
+  QString name_;
+};
+
+}  // namespace
 
 QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
   if (dpr <= 0) dpr = 1;
@@ -16,7 +63,7 @@ QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
   if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
   QPixmap result;
-  const QString resource = QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+  const QString resource = IconResource(name);
   QSvgRenderer svg;
   if (!size.isEmpty() && QFile::exists(resource) && svg.load(resource)) {
     QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr),
@@ -35,13 +82,6 @@ QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
   return result;
 }
 
-QIcon IconFor(const QString& name) {
-  QIcon icon;
-  for (int side : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
-    const QPixmap pixmap = IconPixmap(name, QSize(side, side), 1.0);
-    if (!pixmap.isNull()) icon.addPixmap(pixmap);
-  }
-  return icon;
-}
+QIcon IconFor(const QString& name) { return QIcon(new LazyIconEngine(name)); }
 
 }  // namespace zimbral

@@ -13,8 +13,9 @@ namespace zimbral {
 // at `dpr`. A name without art gives a null pixmap.
 QPixmap IconPixmap(const QString& name, QSize size, qreal dpr = 1.0);
 
-// An icon holding the picture at the usual sizes (16 to 256 device pixels);
-// for windows, the tray and buttons.
+// An icon of the picture for windows, the tray and buttons, offering the
+// usual small sizes (16 to 64 device pixels) and drawing any size, each
+// rendered when first asked for.
 QIcon IconFor(const QString& name);
 
 }  // namespace zimbral

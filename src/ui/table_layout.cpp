@@ -18,6 +18,7 @@ const QColor kCaptionGrey(128, 128, 128);
 const QColor kMaroon(128, 0, 0);
 const QColor kNavy(0, 0, 128);
 
+constexpr int kTableFontPixels = 11;
 constexpr int kBigCaptionPixels = 19;
 constexpr int kCaptionPixels = 16;
 constexpr int kScorePixels = 19;
@@ -135,6 +136,8 @@ QPushButton* AddBigButton(QWidget* window, const char* name, const QString& text
 
 TableControls BuildTable(QWidget* window) {
   TableControls table{};
+  // The table's own font first, so no control measures itself in another.
+  window->setFont(GameFont(FontFace::Sans, kTableFontPixels));
   AddCaption(window, "EvLabel3D1", QStringLiteral("Zimbral "), {75, 392, 108, 26},
              kBigCaptionPixels, Relief::Raised);
   AddCaption(window, "EvLabel3D2", QStringLiteral("Cortesia"), {96, 424, 70, 26}, kBigCaptionPixels,

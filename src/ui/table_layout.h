@@ -29,8 +29,9 @@ struct TableControls {
   QPushButton* bt_correr;
 };
 
-// Creates every control of the table on `window`, bottom of the stack first,
-// with the three buttons in their tab order. The markers start hidden.
+// Gives `window` the table's font and creates every control of the table on
+// it, bottom of the stack first, with the three buttons in their tab order.
+// The markers start hidden.
 TableControls BuildTable(QWidget* window);
 
 }  // namespace zimbral

@@ -9,7 +9,6 @@
 
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
-#include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/screen_placement.h"
 #include "ui/table_keys.h"
@@ -18,7 +17,6 @@ namespace zimbral {
 namespace {
 
 const QColor kTableGreen(0, 128, 0);
-constexpr int kFontPixels = 11;
 
 // A fixed frame with the system menu, the minimise box and no maximise box.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -78,7 +76,6 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
-  setFont(GameFont(FontFace::Sans, kFontPixels));
   setFixedSize(kWidth, kHeight);
   ConnectControls();
   controls_.button2->setFocus();

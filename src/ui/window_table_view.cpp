@@ -17,10 +17,17 @@
 namespace zimbral {
 
 WindowTableView::WindowTableView(QWidget* window, Repaint repaint)
-    : window_(window),
-      repaint_(std::move(repaint)),
-      manilhas_(new ManilhasDialog(window)),
-      score_(new ScoreDialog(window)) {}
+    : window_(window), repaint_(std::move(repaint)) {}
+
+ManilhasDialog& WindowTableView::Manilhas() {
+  if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
+  return *manilhas_;
+}
+
+ScoreDialog& WindowTableView::Score() {
+  if (!score_) score_ = new ScoreDialog(window_);
+  return *score_;
+}
 
 void WindowTableView::ShowMessageBox(const std::string& text) {
   MessageBox::Show(window_, QString::fromStdString(text));
@@ -41,12 +48,12 @@ std::optional<std::string> WindowTableView::AskSecret(const std::string& caption
   return typed->toStdString();
 }
 
-Answer WindowTableView::AskPlayAgain() { return score_->Run(QStringLiteral("Jogar Novamente?")); }
+Answer WindowTableView::AskPlayAgain() { return Score().Run(QStringLiteral("Jogar Novamente?")); }
 
 Answer WindowTableView::AskRaise(RaiseOffer offer) { return RaiseDialog::Show(window_, offer); }
 
 Answer WindowTableView::ShowManilhas(const std::array<Card, 4>& manilhas) {
-  return manilhas_->Run(manilhas);
+  return Manilhas().Run(manilhas);
 }
 
 void WindowTableView::ShowAbout() { AboutDialog::Show(window_); }

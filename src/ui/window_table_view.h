@@ -21,7 +21,8 @@ class WindowTableView final : public TableView {
   using Repaint = std::function<void(const TableState&)>;
 
   // `window` parents every dialog and owns the manilhas and score dialogs,
-  // which are made here, once, and shown again whenever the game asks.
+  // which are made once, when first asked for (the table's first frame needs
+  // neither), and shown again whenever the game asks.
   WindowTableView(QWidget* window, Repaint repaint);
 
   // Whether the game has asked the program to end.
@@ -39,10 +40,13 @@ class WindowTableView final : public TableView {
   void Changed(const TableState& state) override;
 
  private:
+  ManilhasDialog& Manilhas();
+  ScoreDialog& Score();
+
   QWidget* window_;
   Repaint repaint_;
-  ManilhasDialog* manilhas_;
-  ScoreDialog* score_;
+  ManilhasDialog* manilhas_ = nullptr;
+  ScoreDialog* score_ = nullptr;
   bool ending_ = false;
 };
 

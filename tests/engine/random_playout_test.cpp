@@ -3,6 +3,7 @@
 // answers), with the table's invariants checked after every step.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -78,7 +79,7 @@ class RandomUserView final : public TableView {
   int announced_user = 0;
   int shown_in_step = 0;
   int games_ended_ = 0;
-  int deals_ = 0;
+  long long deals_ = 0;
   int raise_dialogs_ = 0;
   int end_requests_ = 0;
 
@@ -123,12 +124,20 @@ void CheckTable(const TableState& s) {
   }
 }
 
+// Whether the playout has played enough: 3000 games, or as many hands as
+// ZIMBRAL_PLAYOUT_HANDS asks for (scripts/long-playout.sh plays millions).
+bool PlayedEnough(int games, long long hands) {
+  static const char* const wanted_hands = std::getenv("ZIMBRAL_PLAYOUT_HANDS");
+  if (wanted_hands) return hands >= std::atoll(wanted_hands);
+  return games >= 3000;
+}
+
 TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
   std::mt19937 chance(4242);
   RandomUserView user(chance);
   int games = 0;
   int programs = 0;
-  for (std::uint32_t seed = 1; games < 3000; ++seed) {
+  for (std::uint32_t seed = 1; !PlayedEnough(games, user.deals_); ++seed) {
     ++programs;
     SeededRandom random([seed] { return seed; });
     RandomDeals deals(random);

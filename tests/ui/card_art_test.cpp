@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <vector>
-
 #include "game/card.h"
 #include "ui/card_renderer.h"
 #include "ui/card_widget.h"
@@ -18,22 +16,11 @@
 namespace zimbral {
 namespace {
 
-std::vector<QString> AllImageNames() {
-  std::vector<QString> names;
-  for (char suit : {'S', 'D', 'C', 'H'}) {
-    for (int value = 1; value <= 13; ++value) names.push_back(QString("%1%2").arg(suit).arg(value));
-  }
-  for (int deck = 0; deck < kBackDesignCount; ++deck) {
-    names.push_back(QString::fromLatin1(BackImageName(static_cast<BackDesign>(deck))));
-  }
-  return names;
-}
-
-TEST(CardArt, SixtyFourNames) { EXPECT_EQ(AllImageNames().size(), 64u); }
+TEST(CardArt, SixtyFourNames) { EXPECT_EQ(CardRenderer::ImageNames().size(), 64); }
 
 TEST(CardArt, EveryImageRendersAtEveryRatio) {
   CardRenderer renderer;
-  for (const QString& name : AllImageNames()) {
+  for (const QString& name : CardRenderer::ImageNames()) {
     SCOPED_TRACE(name.toStdString());
     for (qreal dpr : {1.0, 2.0, 3.0}) {
       SCOPED_TRACE(dpr);

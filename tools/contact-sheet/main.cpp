@@ -10,28 +10,7 @@
 
 #include <cstdio>
 
-#include "game/card.h"
-#include "game/looks.h"
 #include "ui/card_renderer.h"
-
-namespace {
-
-QStringList AllNames() {
-  using zimbral::Suit;
-  QStringList names;
-  for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
-    for (int rank = 1; rank <= 13; ++rank) {
-      names << QString::fromStdString(
-          zimbral::FaceName(zimbral::Card{static_cast<zimbral::Rank>(rank), suit}));
-    }
-  }
-  for (int back = 0; back < zimbral::kBackDesignCount; ++back) {
-    names << QString::fromLatin1(zimbral::BackImageName(static_cast<zimbral::BackDesign>(back)));
-  }
-  return names;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -51,7 +30,7 @@ int main(int argc, char** argv) {
   constexpr int kLabel = 16;
   const int cell_w = zimbral::CardRenderer::kWidth + kGap;
   const int cell_h = zimbral::CardRenderer::kHeight + kLabel + kGap;
-  const QStringList names = AllNames();
+  const QStringList names = zimbral::CardRenderer::ImageNames();
   const int rows = (names.size() + kColumns - 1) / kColumns;
   const int width = kGap + kColumns * cell_w;
   const int height = kGap + rows * cell_h;
