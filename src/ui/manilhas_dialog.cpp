@@ -9,6 +9,8 @@
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/mnemonic_keys.h"
+#include "ui/modal_run.h"
+#include "ui/screen_placement.h"
 
 namespace zimbral {
 namespace {
@@ -50,7 +52,7 @@ ManilhasDialog::ManilhasDialog(QWidget* parent)
   setWindowTitle(QStringLiteral("Manilhas"));
   setFont(GameFont(FontFace::Sans, kFontPixels));
   setFixedSize(kWidth, kHeight);
-  move(kLeft, kTop);
+  PlaceOnScreen(this, {kLeft, kTop});
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -72,7 +74,7 @@ void ManilhasDialog::Display(const Manilhas& manilhas) {
 
 void ManilhasDialog::Run(TableState& state) {
   Display(state.Manilha);
-  if (exec() == Quit) state.QuitRequested = true;
+  if (RunModal(*this) == Quit) state.QuitRequested = true;
 }
 
 void ManilhasDialog::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 
 namespace zimbral {
@@ -19,10 +20,14 @@ QString WithLineBreaks(QString text) {
   return text.replace(QLatin1Char('|'), QLatin1Char('\n'));
 }
 
+// The warning picture, drawn for the screen's pixel ratio so that it stays
+// sharp at any scale.
 QLabel* MakeIcon(QWidget* parent) {
   auto* icon = new QLabel(parent);
-  const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-  icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size));
+  icon->setObjectName(QStringLiteral("warningIcon"));
+  const int side = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  icon->setPixmap(
+      IconPixmap(QStringLiteral("warning"), QSize(side, side), parent->devicePixelRatioF()));
   return icon;
 }
 
@@ -65,7 +70,7 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
 
 void MessageBox::Show(QWidget* parent, const QString& text) {
   MessageBox box(text, parent);
-  box.exec();
+  RunModal(box);
 }
 
 }  // namespace zimbral

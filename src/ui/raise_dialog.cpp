@@ -9,6 +9,7 @@
 #include "ui/blinking_label.h"
 #include "ui/game_fonts.h"
 #include "ui/mnemonic_keys.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 
 namespace zimbral {
@@ -125,7 +126,7 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
 
 void RaiseDialog::Show(QWidget* parent, RaiseOffer offer, TableState& state) {
   RaiseDialog dialog(offer, parent);
-  WriteAnswer(offer, static_cast<Answer>(dialog.exec()), state);
+  WriteAnswer(offer, static_cast<Answer>(RunModal(dialog)), state);
 }
 
 void RaiseDialog::WriteAnswer(RaiseOffer offer, Answer answer, TableState& state) {

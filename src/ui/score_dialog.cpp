@@ -8,6 +8,7 @@
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/mnemonic_keys.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 #include "ui/web_address.h"
 
@@ -81,7 +82,7 @@ void ScoreDialog::ShowFormFor(const QString& text) {
 
 void ScoreDialog::Run(TableState& state) {
   ShowFormFor(QString::fromStdString(state.TentosText));
-  WriteAnswer(static_cast<Answer>(exec()), state);
+  WriteAnswer(static_cast<Answer>(RunModal(*this)), state);
 }
 
 void ScoreDialog::WriteAnswer(Answer answer, TableState& state) {

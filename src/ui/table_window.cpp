@@ -49,8 +49,12 @@ void DisplayScore(QLabel* label, const LabelState& score) {
   label->adjustSize();
 }
 
-void DisplayButton(QPushButton* button, const ButtonState& state) {
+// A button switched off while it has the focus would hand the focus on to the
+// next one, which may be "Correr": one more Space would run from the hand.
+// The focus goes to `safe_place` ("Sobre") instead, which costs nothing.
+void DisplayButton(QPushButton* button, const ButtonState& state, QWidget* safe_place) {
   button->setText(QString::fromStdString(state.Caption));
+  if (!state.Enabled && button->window()->focusWidget() == button) safe_place->setFocus();
   button->setEnabled(state.Enabled);
 }
 
@@ -121,8 +125,8 @@ void TableWindow::Display(const TableState& state) {
   DisplayMarkers(controls_.user_markers, kUserMarkers, state);
   DisplayScore(controls_.lbl_eu, state.LblEu);
   DisplayScore(controls_.lbl_voce, state.LblVoce);
-  DisplayButton(controls_.bt_truco, state.BtTruco);
-  DisplayButton(controls_.bt_correr, state.BtCorrer);
+  DisplayButton(controls_.bt_truco, state.BtTruco, controls_.button2);
+  DisplayButton(controls_.bt_correr, state.BtCorrer, controls_.button2);
 }
 
 // The back-design menu opens by itself on a right click over the computer's
