@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
@@ -14,6 +13,7 @@ namespace zimbral {
 namespace {
 
 constexpr int kFontPixels = 11;
+constexpr int kIconSide = 32;  // the size of the platform's message icons
 
 // "|" marks where a message goes on to a new line.
 QString WithLineBreaks(QString text) {
@@ -25,9 +25,8 @@ QString WithLineBreaks(QString text) {
 QLabel* MakeIcon(QWidget* parent) {
   auto* icon = new QLabel(parent);
   icon->setObjectName(QStringLiteral("warningIcon"));
-  const int side = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-  icon->setPixmap(
-      IconPixmap(QStringLiteral("warning"), QSize(side, side), parent->devicePixelRatioF()));
+  icon->setPixmap(IconPixmap(QStringLiteral("warning"), QSize(kIconSide, kIconSide),
+                             parent->devicePixelRatioF()));
   return icon;
 }
 

@@ -28,8 +28,9 @@ QMargins FrameMargins(const QWidget* window) {
   return {};
 }
 
-// Places its window each time it is shown, and again once the window
-// manager has put a frame of another size around it.
+// Places its window before it is first shown, and again once the window
+// manager has put a frame of another size around it. A window shown again
+// (the table back from the tray) stays where it was.
 class Placement : public QObject {
  public:
   Placement(QWidget* window, std::optional<QPoint> at) : QObject(window), window_(window), at_(at) {
@@ -40,10 +41,12 @@ class Placement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_) {
       const QEvent::Type type = event->type();
-      if (type == QEvent::Show || ((type == QEvent::Move || type == QEvent::Resize) &&
-                                   FrameMargins(window_) != placed_with_)) {
+      const bool first_show = type == QEvent::Show && !shown_;
+      if (first_show || ((type == QEvent::Move || type == QEvent::Resize) &&
+                         FrameMargins(window_) != placed_with_)) {
         Place();
       }
+      if (type == QEvent::Show) shown_ = true;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -67,6 +70,7 @@ class Placement : public QObject {
   QWidget* window_;
   std::optional<QPoint> at_;
   QMargins placed_with_;
+  bool shown_ = false;
 };
 
 }  // namespace

@@ -16,10 +16,10 @@ namespace zimbral {
 QRect KeptInside(QRect frame, const QRect& area);
 
 // Has the top-level `window` sit, frame and all, in the middle of its
-// screen's free area each time it is shown.
+// screen's free area when it is first shown.
 void CenterOnScreen(QWidget* window);
-// Has the top-level `window` put its frame's top-left corner at `at` each
-// time it is shown, or as near as keeps it on its screen's free area.
+// Has the top-level `window` put its frame's top-left corner at `at` when it
+// is first shown, or as near as keeps it on its screen's free area.
 void PlaceOnScreen(QWidget* window, QPoint at);
 
 }  // namespace zimbral

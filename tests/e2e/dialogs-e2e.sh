@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# dialogs-e2e.sh ZIMBRAL WM: the table and its open dialogs on a private X
-# display under the window manager WM (twm or openbox), with a notification
-# area (trayer).
+# dialogs-e2e.sh ZIMBRAL WM [RIGGED]: the table and its open dialogs on a
+# private X display under the window manager WM (twm or openbox), with a
+# notification area (trayer). RIGGED, the program with a rigged first deal in
+# which the computer offers truco, adds the checks of a raise offer.
 #
 # A player who minimises the table while a message is open must get both
 # back, by a double-click on the tray icon or by a later start, with the
 # message above the table, active and focused: Enter closes it at once. A
-# later start must also bring an open message above a table that covers it.
+# later start must also bring an open message or raise offer above a table
+# that covers it.
 # The dialogs belong to the table (transient for it), and every window sits
 # on the screen by its frame: the table's frame in the middle of the screen.
 # Everything it starts it stops. Exits 77 (skipped) when a tool is missing.
@@ -14,6 +16,7 @@ set -euo pipefail
 
 readonly zimbral=${1:?usage: dialogs-e2e.sh PATH-TO-ZIMBRAL twm|openbox}
 readonly wm=${2:?usage: dialogs-e2e.sh PATH-TO-ZIMBRAL twm|openbox}
+readonly rigged=${3:-}
 
 source "$(dirname "$0")/desktop.sh"
 require_tools Xvfb xdotool trayer "$wm" xwininfo xprop import
@@ -57,6 +60,10 @@ open_message() {
   xdotool mousemove --window "$table" 50 70 click 1
   wait_until 5 has_dialog_named "Atenção" || fail "no message after a click on the computer's card"
   message=$(dialog_named "Atenção")
+}
+expect_transient() {
+  xprop -id "$message" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$table")" ||
+    fail "the dialog is not transient for the table: $(xprop -id "$message" WM_TRANSIENT_FOR)"
 }
 # Enter typed wherever the focus is closes the message; the table then takes keys again.
 close_message_by_enter() {
@@ -103,8 +110,7 @@ wait_until 5 frame_centred || fail "the table's frame is not centred: ${fw}x$fh 
 
 step "a message belongs to the table"
 open_message
-xprop -id "$message" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$table")" ||
-  fail "the message is not transient for the table: $(xprop -id "$message" WM_TRANSIENT_FOR)"
+expect_transient
 press Return "$message"
 wait_until 5 no_dialog || fail "Enter did not close the message"
 table_takes_keys
@@ -145,5 +151,34 @@ close_message_by_enter
 step "Esc on the table ends the game"
 press Escape "$table"
 wait_until 10 ended "$game" || fail "the game is still running after Esc"
+
+if [ -n "$rigged" ]; then
+  step "a raise offer, minimised with the table, comes back in front by a later start"
+  mkdir -p "$work/rigged"
+  cp "$rigged" "$work/rigged/zimbral"  # the file name gives the title a later start looks for
+  start_game "$work/rigged/zimbral"
+  wait_until 15 has_table "$game" || fail "no \"Zimbral\" window from the rigged copy"
+  table=$(table_of "$game")
+  press F2 "$table"
+  wait_until 10 has_dialog_named Truco || fail "no truco offer after the Ace"
+  message=$(dialog_named Truco)
+  expect_transient
+  minimise_table
+  park_pointer
+  later_start
+  expect_message_in_front "after the later start"
+
+  step "a later start puts the raise offer above a table that covers it"
+  xdotool windowraise "$table"
+  park_pointer
+  sleep 0.5
+  later_start
+  expect_message_in_front "after the later start"
+  xdotool key v  # "&Venha", typed wherever the focus is
+  wait_until 5 no_dialog || fail "V did not answer the offer ($(describe "$message"))"
+  table_takes_keys
+  press Escape "$table"
+  wait_until 10 ended "$game" || fail "the rigged copy is still running after Esc"
+fi
 
 echo "PASS: the table and its dialogs stay together and in front"
