@@ -28,9 +28,10 @@ QMargins FrameMargins(const QWidget* window) {
   return {};
 }
 
-// Places its window before it is first shown, and again once the window
-// manager has put a frame of another size around it. A window shown again
-// (the table back from the tray) stays where it was.
+// Places its window before it is first shown, by the frame of another
+// window, and once more when the window manager has put its own frame around
+// it. From then on the window stays where the player or the window manager
+// puts it, also when it is shown again (the table back from the tray).
 class Placement : public QObject {
  public:
   Placement(QWidget* window, std::optional<QPoint> at) : QObject(window), window_(window), at_(at) {
@@ -42,11 +43,12 @@ class Placement : public QObject {
     if (watched == window_) {
       const QEvent::Type type = event->type();
       const bool first_show = type == QEvent::Show && !shown_;
-      if (first_show || ((type == QEvent::Move || type == QEvent::Resize) &&
-                         FrameMargins(window_) != placed_with_)) {
-        Place();
-      }
+      const bool frame_came = shown_ && !framed_ &&
+                              (type == QEvent::Move || type == QEvent::Resize) &&
+                              FrameMargins(window_) != placed_with_;
+      if (first_show || frame_came) Place();
       if (type == QEvent::Show) shown_ = true;
+      if (frame_came) framed_ = true;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -71,6 +73,7 @@ class Placement : public QObject {
   std::optional<QPoint> at_;
   QMargins placed_with_;
   bool shown_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace
