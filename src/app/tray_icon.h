@@ -2,9 +2,9 @@
 // minimised: minimising hides the window (and with it its taskbar button),
 // takes its open dialogs off the screen and shows the icon; a double-click on
 // the icon, also while a dialog is open, brings the window and its dialogs
-// back and removes the icon. Single clicks and right clicks do nothing, and there is
-// no menu. Where the desktop has no notification area the window minimises
-// as usual, keeping its taskbar button as the way back.
+// back and removes the icon. Single clicks and right clicks do nothing, and
+// there is no menu. Where the desktop has no notification area the window
+// minimises as usual, keeping its taskbar button as the way back.
 #pragma once
 
 #include <QObject>

@@ -55,7 +55,8 @@ class Placement : public QObject {
 
  private:
   void Place() {
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     placed_with_ = FrameMargins(window_);
     const QRect area = screen->availableGeometry();

@@ -139,16 +139,16 @@ QPushButton* AddBigButton(QWidget* window, const char* name, const QString& text
 
 TableControls BuildTable(QWidget* window) {
   TableControls table{};
-  AddCaption(window, "EvLabel3D1", QStringLiteral("Zimbral "), {75, 392},
-             kBigCaptionPixels, Relief::Raised);
+  AddCaption(window, "EvLabel3D1", QStringLiteral("Zimbral "), {75, 392}, kBigCaptionPixels,
+             Relief::Raised);
   AddCaption(window, "EvLabel3D2", QStringLiteral("Cortesia"), {96, 424}, kBigCaptionPixels,
              Relief::Raised);
-  AddCaption(window, "EvLabel3D3", QString::fromUtf8(kWebAddress), {32, 456},
-             kBigCaptionPixels, Relief::Raised);
+  AddCaption(window, "EvLabel3D3", QString::fromUtf8(kWebAddress), {32, 456}, kBigCaptionPixels,
+             Relief::Raised);
   table.comp_hand = AddHand(window, {"mCarta01", "mCarta02", "mCarta03"},
                             {QPoint(16, 24), QPoint(93, 24), QPoint(171, 24)});
-  AddCaption(window, "EvLabel3D4", QStringLiteral("Minhas Cartas"), {16, 0},
-             kCaptionPixels, Relief::Raised);
+  AddCaption(window, "EvLabel3D4", QStringLiteral("Minhas Cartas"), {16, 0}, kCaptionPixels,
+             Relief::Raised);
   table.user_hand = AddHand(window, {"sCarta01", "sCarta02", "sCarta03"},
                             {QPoint(264, 24), QPoint(341, 24), QPoint(419, 24)});
   AddCaption(window, "EvLabel3D5", QStringLiteral("Suas Cartas"), {264, 0}, kCaptionPixels,

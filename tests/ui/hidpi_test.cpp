@@ -39,8 +39,8 @@ TEST(HiDpi, TheManilhasDialogStaysOnTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   const QRect area = dialog.screen()->availableGeometry();
   EXPECT_TRUE(area.contains(dialog.frameGeometry()))
-      << "frame at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y()
-      << " on " << area.width() << "x" << area.height();
+      << "frame at " << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " on "
+      << area.width() << "x" << area.height();
 }
 
 }  // namespace
