@@ -9,7 +9,7 @@
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "game/password_verifier.h"
-#include "rigged_random.h"
+#include "rigged_deals.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
   if (!guard.TakeFirstPlace()) return 0;
 
-  zimbral::RiggedRandom random;
-  random.RigDeal({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
+  zimbral::RiggedDeals deals;
+  deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
   zimbral::TableWindow table(*zimbral::PasswordVerifier::Parse(zimbral::kDefaultRevealVerifier),
-                             random);
+                             deals);
   return zimbral::RunGameShell(table, guard);
 }
