@@ -1298,6 +1298,16 @@ def check():
     return svg_document(body, 24, 24)
 
 
+@icon("warning")
+def warning():
+    """The message box's warning: a black exclamation mark on a yellow triangle."""
+    triangle = "M16,3 L30,28 H2 Z"
+    body = [path(triangle, "#f5c400", "#5c4700", 1.6),
+            path("M16,11 V19.5", "none", "#111111", 3.4, 'stroke-linecap="round"'),
+            path(circle_d(16, 24, 1.9), "#111111")]
+    return svg_document(body, 32, 32)
+
+
 # ---------------------------------------------------------------------------
 # Output
 

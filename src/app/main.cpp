@@ -7,10 +7,10 @@
 #include <QSettings>
 
 #include "app/application_title.h"
+#include "app/game_shell.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
-#include "app/tray_icon.h"
 #include "ui/icons.h"
 #include "ui/table_window.h"
 
@@ -26,12 +26,5 @@ int main(int argc, char** argv) {
 
   const QSettings settings(zimbral::kSettingsOrganisation, zimbral::kSettingsApplication);
   zimbral::TableWindow table(zimbral::RevealVerifier(settings));
-  zimbral::TrayIcon tray(&table, title);
-  QObject::connect(&guard, &zimbral::OneCopyGuard::FrontRequested, &tray,
-                   &zimbral::TrayIcon::BringWindowBack);
-
-  table.show();
-  const int status = QApplication::exec();
-  tray.Remove();
-  return status;
+  return zimbral::RunGameShell(table, guard);
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "app/game_front.h"
 #include "ui/icons.h"
 
 namespace zimbral {
@@ -16,10 +17,7 @@ TrayIcon::TrayIcon(QWidget* window, const QString& tooltip, QObject* parent)
 
 void TrayIcon::BringWindowBack() {
   if (!window_) return;
-  window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-  window_->showNormal();
-  window_->raise();
-  window_->activateWindow();
+  BringGameToFront(window_);
   Remove();
 }
 
@@ -37,6 +35,7 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
 
 void TrayIcon::GoToTray() {
   if (!window_ || !window_->isMinimized()) return;
+  MinimiseDialogsOf(window_);
   window_->hide();
   icon_.show();
 }

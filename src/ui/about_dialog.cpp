@@ -8,6 +8,7 @@
 #include "ui/blinking_label.h"
 #include "ui/card_widget.h"
 #include "ui/game_fonts.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 #include "ui/web_address.h"
 
@@ -69,7 +70,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
 void AboutDialog::Show(QWidget* parent) {
   AboutDialog dialog(parent);
-  dialog.exec();
+  RunModal(dialog);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,8 @@
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/mnemonic_keys.h"
+#include "ui/modal_run.h"
+#include "ui/screen_placement.h"
 
 namespace zimbral {
 namespace {
@@ -50,7 +52,7 @@ ManilhasDialog::ManilhasDialog(QWidget* parent)
   setWindowTitle(QStringLiteral("Manilhas"));
   setFont(GameFont(FontFace::Sans, kFontPixels));
   setFixedSize(kWidth, kHeight);
-  move(kLeft, kTop);
+  PlaceOnScreen(this, {kLeft, kTop});
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -68,7 +70,7 @@ Answer ManilhasDialog::Run(const std::array<Card, 4>& manilhas) {
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     widgets[i]->Display(manilhas[i], CardLooks{}, true);
   }
-  return exec() == Quit ? Answer::Quit : Answer::Closed;
+  return RunModal(*this) == Quit ? Answer::Quit : Answer::Closed;
 }
 
 void ManilhasDialog::keyPressEvent(QKeyEvent* event) {

@@ -3,26 +3,30 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 
 namespace zimbral {
 namespace {
 
 constexpr int kFontPixels = 11;
+constexpr int kIconSide = 32;  // the size of the platform's message icons
 
 // "|" marks where a message goes on to a new line.
 QString WithLineBreaks(QString text) {
   return text.replace(QLatin1Char('|'), QLatin1Char('\n'));
 }
 
+// The warning picture, drawn for the screen's pixel ratio so that it stays
+// sharp at any scale.
 QLabel* MakeIcon(QWidget* parent) {
   auto* icon = new QLabel(parent);
-  const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-  icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size));
+  icon->setObjectName(QStringLiteral("warningIcon"));
+  icon->setPixmap(IconPixmap(QStringLiteral("warning"), QSize(kIconSide, kIconSide),
+                             parent->devicePixelRatioF()));
   return icon;
 }
 
@@ -65,7 +69,7 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
 
 void MessageBox::Show(QWidget* parent, const QString& text) {
   MessageBox box(text, parent);
-  box.exec();
+  RunModal(box);
 }
 
 }  // namespace zimbral

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/game_fonts.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 
 namespace zimbral {
@@ -41,7 +42,7 @@ PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& te
 
 void PlainMessageDialog::Show(QWidget* parent, const QString& caption, const QString& text) {
   PlainMessageDialog dialog(caption, text, parent);
-  dialog.exec();
+  RunModal(dialog);
 }
 
 }  // namespace zimbral

@@ -8,6 +8,7 @@
 #include "ui/blinking_label.h"
 #include "ui/game_fonts.h"
 #include "ui/mnemonic_keys.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 
 namespace zimbral {
@@ -106,7 +107,7 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
 
 Answer RaiseDialog::Show(QWidget* parent, RaiseOffer offer) {
   RaiseDialog dialog(offer, parent);
-  switch (dialog.exec()) {
+  switch (RunModal(dialog)) {
     case Venha:
       return Answer::Accept;
     case Raise:

@@ -1,8 +1,11 @@
 #include "ui/raised_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QtMath>
+#include <algorithm>
 
 namespace zimbral {
 
@@ -36,8 +39,15 @@ void RaisedLabel::setTextColor(const QColor& color) {
   update();
 }
 
+// Room for the whole text with its relief: the ink of a letter that reaches
+// past its advance counts too, and fractions of a pixel round up, so nothing
+// is cut off at any scale.
 QSize RaisedLabel::sizeHint() const {
-  return fontMetrics().size(Qt::TextSingleLine, text_) + QSize(2 * kStep, 2 * kStep);
+  const QFontMetricsF metrics(font(), this);
+  const QRectF ink = metrics.tightBoundingRect(text_);
+  const qreal width = std::max(metrics.horizontalAdvance(text_), ink.right());
+  const qreal height = std::max(metrics.height(), metrics.ascent() + ink.bottom());
+  return QSize(qCeil(width), qCeil(height)) + QSize(2 * kStep, 2 * kStep);
 }
 
 void RaisedLabel::changeEvent(QEvent* event) {

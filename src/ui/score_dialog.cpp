@@ -8,6 +8,7 @@
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/mnemonic_keys.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 #include "ui/web_address.h"
 
@@ -81,7 +82,7 @@ void ScoreDialog::ShowFormFor(const QString& text) {
 
 Answer ScoreDialog::Run(const QString& text) {
   ShowFormFor(text);
-  switch (exec()) {
+  switch (RunModal(*this)) {
     case KeepText:
       return Answer::Accept;
     case ClearText:

@@ -31,15 +31,16 @@ constexpr int kRoundStep = 112;  // from one round's row of the table to the nex
 enum class Relief { Raised, Engraved };
 
 // A grey 3-D caption: white over black stands out, black over white is cut in.
-void AddCaption(QWidget* window, const char* name, const QString& text, const QRect& geometry,
-                int pixel_size, Relief relief) {
+// It sits at `at` and sizes itself to its text.
+void AddCaption(QWidget* window, const char* name, const QString& text, QPoint at, int pixel_size,
+                Relief relief) {
   auto* label = new RaisedLabel(text, window);
   label->setObjectName(QLatin1String(name));
   label->setFont(GameFont(FontFace::Sans, pixel_size));
   label->setTextColor(kCaptionGrey);
   label->setHighlightColor(relief == Relief::Raised ? Qt::white : Qt::black);
   label->setShadowColor(relief == Relief::Raised ? Qt::black : Qt::white);
-  label->setGeometry(geometry);
+  label->move(at);
 }
 
 CardWidget* AddCard(QWidget* window, const char* name, QPoint at) {
@@ -126,8 +127,11 @@ QPushButton* AddBigButton(QWidget* window, const char* name, const QString& text
                           const QRect& geometry, const QColor& color) {
   QPushButton* button =
       AddButton(window, name, text, geometry, GameFont(FontFace::Display, kBigButtonPixels));
+  // In its colour while it may be pressed; switched off it greys as any
+  // button does, so the player sees at once that it may not.
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, color);
+  palette.setColor(QPalette::Active, QPalette::ButtonText, color);
+  palette.setColor(QPalette::Inactive, QPalette::ButtonText, color);
   button->setPalette(palette);
   return button;
 }
@@ -138,28 +142,28 @@ TableControls BuildTable(QWidget* window) {
   TableControls table{};
   // The table's own font first, so no control measures itself in another.
   window->setFont(GameFont(FontFace::Sans, kTableFontPixels));
-  AddCaption(window, "EvLabel3D1", QStringLiteral("Zimbral "), {75, 392, 108, 26},
-             kBigCaptionPixels, Relief::Raised);
-  AddCaption(window, "EvLabel3D2", QStringLiteral("Cortesia"), {96, 424, 70, 26}, kBigCaptionPixels,
+  AddCaption(window, "EvLabel3D1", QStringLiteral("Zimbral "), {75, 392}, kBigCaptionPixels,
              Relief::Raised);
-  AddCaption(window, "EvLabel3D3", QString::fromUtf8(kWebAddress), {32, 456, 193, 26},
-             kBigCaptionPixels, Relief::Raised);
+  AddCaption(window, "EvLabel3D2", QStringLiteral("Cortesia"), {96, 424}, kBigCaptionPixels,
+             Relief::Raised);
+  AddCaption(window, "EvLabel3D3", QString::fromUtf8(kWebAddress), {32, 456}, kBigCaptionPixels,
+             Relief::Raised);
   table.comp_hand = AddHand(window, {"mCarta01", "mCarta02", "mCarta03"},
                             {QPoint(16, 24), QPoint(93, 24), QPoint(171, 24)});
-  AddCaption(window, "EvLabel3D4", QStringLiteral("Minhas Cartas"), {16, 0, 104, 22},
-             kCaptionPixels, Relief::Raised);
+  AddCaption(window, "EvLabel3D4", QStringLiteral("Minhas Cartas"), {16, 0}, kCaptionPixels,
+             Relief::Raised);
   table.user_hand = AddHand(window, {"sCarta01", "sCarta02", "sCarta03"},
                             {QPoint(264, 24), QPoint(341, 24), QPoint(419, 24)});
-  AddCaption(window, "EvLabel3D5", QStringLiteral("Suas Cartas"), {264, 0, 90, 22}, kCaptionPixels,
+  AddCaption(window, "EvLabel3D5", QStringLiteral("Suas Cartas"), {264, 0}, kCaptionPixels,
              Relief::Raised);
   table.virada = AddClickableCard(window, "Virada", {16, 153});
-  AddCaption(window, "EvLabel3D6", QStringLiteral("Corte"), {16, 128, 41, 22}, kCaptionPixels,
+  AddCaption(window, "EvLabel3D6", QStringLiteral("Corte"), {16, 128}, kCaptionPixels,
              Relief::Engraved);
   table.lbl_eu = AddScore(window, "LblEu", {209, 172});
   table.lbl_voce = AddScore(window, "LblVoce", {209, 202});
-  AddCaption(window, "EvLabel3D7", QStringLiteral("Computador"), {104, 168, 90, 22}, kCaptionPixels,
+  AddCaption(window, "EvLabel3D7", QStringLiteral("Computador"), {104, 168}, kCaptionPixels,
              Relief::Raised);
-  AddCaption(window, "EvLabel3D8", QStringLiteral("Você"), {104, 200, 39, 22}, kCaptionPixels,
+  AddCaption(window, "EvLabel3D8", QStringLiteral("Você"), {104, 200}, kCaptionPixels,
              Relief::Engraved);
 
   // Each round's row: the computer's marker pointing right at its card, the

@@ -52,10 +52,18 @@ void DisplayScore(QLabel* label, int score) {
   label->adjustSize();
 }
 
+// A button switched off while it has the focus would hand the focus on to the
+// next one, which may be "Correr": one more Space would run from the hand.
+// The focus goes to `safe_place` ("Sobre") instead, which costs nothing.
+void EnableButton(QPushButton* button, bool enabled, QWidget* safe_place) {
+  if (!enabled && button->window()->focusWidget() == button) safe_place->setFocus();
+  button->setEnabled(enabled);
+}
+
 // The Truco button names the call the user may make next.
-void DisplayCallButton(QPushButton* button, const StakeLadder& stake) {
+void DisplayCallButton(QPushButton* button, const StakeLadder& stake, QWidget* safe_place) {
   button->setText(QString::fromUtf8(CallWord(stake.offered)));
-  button->setEnabled(stake.user_may_call);
+  EnableButton(button, stake.user_may_call, safe_place);
 }
 
 }  // namespace
@@ -124,8 +132,8 @@ void TableWindow::Display(const TableState& state) {
   DisplayMarkers(controls_.user_markers, Side::User, state);
   DisplayScore(controls_.lbl_eu, state.score_shown[Side::Computer]);
   DisplayScore(controls_.lbl_voce, state.score_shown[Side::User]);
-  DisplayCallButton(controls_.bt_truco, state.stake);
-  controls_.bt_correr->setEnabled(state.user_may_run);
+  DisplayCallButton(controls_.bt_truco, state.stake, controls_.button2);
+  EnableButton(controls_.bt_correr, state.user_may_run, controls_.button2);
 }
 
 // The back-design menu opens by itself on a right click over the computer's

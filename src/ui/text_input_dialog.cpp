@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/game_fonts.h"
+#include "ui/modal_run.h"
 #include "ui/screen_placement.h"
 
 namespace zimbral {
@@ -54,7 +55,7 @@ TextInputDialog::TextInputDialog(const QString& caption, const QString& prompt,
 std::optional<QString> TextInputDialog::Ask(QWidget* parent, const QString& caption,
                                             const QString& prompt, QLineEdit::EchoMode echo) {
   TextInputDialog dialog(caption, prompt, echo, parent);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.text();
 }
 

@@ -3,11 +3,16 @@
 // state.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/tray_icon.h"
+#include "ui/modal_run.h"
 
 namespace zimbral {
 namespace {
@@ -40,6 +45,36 @@ TEST(TrayIcon, BringingBackShowsAHiddenWindowNormalAndActive) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.isMinimized());
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A message open when the window went away comes back with it, in front,
+// active and with the focus on its button: Enter answers it at once.
+TEST(TrayIcon, BringingBackRestoresTheOpenDialogInFrontWithTheFocus) {
+  QWidget window;
+  TrayIcon tray(&window, QStringLiteral("Zimbral"));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QDialog message(&window);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), &message);
+  ok->setFocus();
+  QObject::connect(ok, &QPushButton::clicked, &message, &QDialog::accept);
+
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    // Both leave the screen, as a window manager takes a dialog along.
+    window.showMinimized();
+    message.showMinimized();
+    QTest::qWait(50);
+
+    tray.BringWindowBack();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(message.isVisible());
+    EXPECT_FALSE(message.isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    message.reject();
+  });
+  RunModal(message);
 }
 
 }  // namespace

@@ -96,9 +96,20 @@ start_desktop() {
     openbox) start_openbox ;;
     *) fail "unknown window manager: $manager" ;;
   esac
-  trayer --edge top --align right --widthtype request --transparent false >"$work/trayer.log" 2>&1 &
-  pids+=($!)
-  wait_until 10 tray_panel >/dev/null || fail "the notification area did not start"
+  start_tray
+}
+
+# Now and then, on a busy machine, trayer never maps its panel when it starts
+# beside a window manager that has just started; another one does.
+start_tray() {
+  local attempt
+  for attempt in 1 2 3; do
+    trayer --edge top --align right --widthtype request --transparent false >>"$work/trayer.log" 2>&1 &
+    pids+=($!)
+    wait_until 10 tray_panel >/dev/null && return 0
+    kill -9 "${pids[-1]}" 2>/dev/null || true
+  done
+  fail "the notification area did not start"
 }
 
 # The game runs with a home, settings and runtime directory of its own.

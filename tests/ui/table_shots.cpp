@@ -1,7 +1,9 @@
 // table-shots OUT_DIR: plays the table on rigged deals and saves pictures of
-// it for looking it over by eye: table-start.png at the first deal and
+// it for looking it over by eye: table-start.png at the first deal,
 // table-in-play.png in the middle of the second hand, with cards on the
-// table, a round marker and the computer's three points.
+// table, a round marker and the computer's three points, and
+// table-truco-taken.png once the computer has taken the player's truco, with
+// Truco greyed until the computer raises.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -67,5 +69,15 @@ int main(int argc, char** argv) {
   Play(window, "sCarta02");
   Play(window, "sCarta01");
   ok &= Save(window, out, "table-in-play.png");
+  window.hide();
+
+  // The same first hand: the computer, holding two manilhas, takes the truco.
+  RiggedDeals called_deals;
+  called_deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
+  TableWindow called(*PasswordVerifier::Parse(kDefaultRevealVerifier), called_deals);
+  called.show();
+  if (!QTest::qWaitForWindowExposed(&called)) return 1;
+  QTest::mouseClick(called.findChild<QPushButton*>(QStringLiteral("BtTruco")), Qt::LeftButton);
+  ok &= Save(called, out, "table-truco-taken.png");
   return ok ? 0 : 1;
 }

@@ -125,6 +125,22 @@ TEST_F(TableKeysTest, EnterAndSpaceOnAFocusedButtonPressIt) {
   EXPECT_EQ(Control<QLabel>("LblEu")->text(), QStringLiteral("1"));
 }
 
+// Space on Truco calls; the computer takes the call, which switches Truco off.
+// The focus must not pass on to Correr, where one more Space would run from
+// the hand: it goes to "Sobre", and stays there once the message is closed.
+TEST_F(TableKeysTest, SwitchingOffTheFocusedButtonLeavesTheFocusOnSobre) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  Type(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Control("BtTruco"));
+  Answer(PressEnter());
+  Type(Qt::Key_Space);
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: Venha...")});
+  ASSERT_FALSE(Control("BtTruco")->isEnabled());
+  EXPECT_EQ(KeyTarget(), Control("Button2"));
+}
+
 TEST_F(TableKeysTest, TheTableTakesItsKeysBeforeAButtonHeldDownByTheSpaceBar) {
   Start();
   QWidget* sobre = Control("Button2");

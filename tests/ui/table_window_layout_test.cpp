@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include "table_window_fixture.h"
@@ -86,7 +88,13 @@ TEST_F(TableLayoutTest, EveryControlSitsAtItsPlaceWithItsCaption) {
   for (const Place& place : places) {
     QWidget* control = Control(place.name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+    if (qobject_cast<RaisedLabel*>(control)) {
+      // The 3-D captions size themselves to their text.
+      EXPECT_EQ(control->pos(), place.geometry.topLeft()) << place.name;
+      EXPECT_EQ(control->size(), control->sizeHint()) << place.name;
+    } else {
+      EXPECT_EQ(control->geometry(), place.geometry) << place.name;
+    }
     if (place.caption) {
       EXPECT_EQ(CaptionOf(control), QString::fromUtf8(place.caption)) << place.name;
     }
@@ -99,6 +107,72 @@ TEST_F(TableLayoutTest, EveryControlSitsAtItsPlaceWithItsCaption) {
   }
   EXPECT_EQ(Control(("LblEu"))->pos(), QPoint(209, 172));
   EXPECT_EQ(Control(("LblVoce"))->pos(), QPoint(209, 202));
+}
+
+// How many pixels a widget puts down, text and relief, drawn at `size` on a
+// screen of pixel ratio `ratio`, with room around it and no background.
+int InkPixels(QWidget& widget, QSize size, qreal ratio) {
+  const QSize old_size = widget.size();
+  widget.resize(size);
+  QImage image((size + QSize(20, 20)) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  widget.resize(old_size);
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+  }
+  return ink;
+}
+
+// Nothing of a 3-D caption is cut off, at any scale: at its own size it puts
+// down all the ink it puts down with room to spare.
+TEST_F(TableLayoutTest, EveryCaptionShowsAllOfItsTextAtEveryScale) {
+  Start();
+  const QList<RaisedLabel*> captions = window_.findChildren<RaisedLabel*>();
+  ASSERT_EQ(captions.size(), 8);
+  for (RaisedLabel* caption : captions) {
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+      EXPECT_EQ(InkPixels(*caption, caption->size(), ratio),
+                InkPixels(*caption, caption->size() + QSize(20, 20), ratio))
+          << caption->text().toStdString() << " at " << ratio;
+    }
+  }
+}
+
+// How many pixels of `widget` are near `colour`: the ink of a caption in it.
+int PixelsNear(QWidget* widget, const QColor& colour) {
+  const QImage image = widget->grab().toImage();
+  int near = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      near += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                          std::abs(pixel.blue() - colour.blue()) <=
+                      40
+                  ? 1
+                  : 0;
+    }
+  }
+  return near;
+}
+
+// Whether the player may call or run shows at a glance: Truco in navy and
+// Correr in maroon while they take a click, greyed as any button is once
+// they do not.
+TEST_F(TableLayoutTest, TrucoAndCorrerShowTheirColoursOnlyWhileTheyTakeClicks) {
+  Start();
+  const std::pair<const char*, QColor> buttons[] = {{"BtTruco", QColor(0, 0, 128)},
+                                                    {"BtCorrer", QColor(128, 0, 0)}};
+  for (const auto& [name, colour] : buttons) {
+    auto* button = Control<QPushButton>(name);
+    ASSERT_TRUE(button->isEnabled()) << name;
+    EXPECT_GT(PixelsNear(button, colour), 20) << name;
+    button->setEnabled(false);
+    EXPECT_EQ(PixelsNear(button, colour), 0) << name;
+    button->setEnabled(true);
+  }
 }
 
 TEST_F(TableLayoutTest, ThePointerBecomesAHandOverWhatTakesClicks) {

@@ -1,0 +1,20 @@
+// Bringing the game forward, from the notification area, the taskbar or from
+// behind other windows: the table window and every dialog open over it come
+// back together, the dialogs above the table, and the dialog the game waits
+// on is made active with the focus (the table when none is open), so that
+// the player can go on at once with the mouse or the keys.
+#pragma once
+
+class QWidget;
+
+namespace zimbral {
+
+// Restores `table` and its open dialogs, raises them in that order and
+// activates the one in front.
+void BringGameToFront(QWidget* table);
+
+// Minimises the dialogs open over `table`, so that they leave the screen
+// together with it.
+void MinimiseDialogsOf(QWidget* table);
+
+}  // namespace zimbral

@@ -1,0 +1,20 @@
+#include "app/game_shell.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/one_copy_guard.h"
+#include "app/tray_icon.h"
+
+namespace zimbral {
+
+int RunGameShell(QWidget& table, OneCopyGuard& guard) {
+  TrayIcon tray(&table, QCoreApplication::applicationName());
+  QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray, &TrayIcon::BringWindowBack);
+  table.show();
+  const int status = QApplication::exec();
+  tray.Remove();
+  return status;
+}
+
+}  // namespace zimbral

@@ -1,0 +1,16 @@
+// The program around a table window: the notification-area icon that stands
+// in for it while minimised, the running copy's answer to a later start
+// (the game brought to the front), and the event loop until the game ends.
+#pragma once
+
+class QWidget;
+
+namespace zimbral {
+
+class OneCopyGuard;
+
+// Shows `table` and runs the game to its end under the shell; `guard` holds
+// the first place. Returns the program's exit status.
+int RunGameShell(QWidget& table, OneCopyGuard& guard);
+
+}  // namespace zimbral
