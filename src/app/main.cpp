@@ -11,6 +11,7 @@
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
 #include "app/tray_icon.h"
+#include "ui/accessible_views.h"
 #include "ui/icons.h"
 #include "ui/table_window.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
+  zimbral::InstallAccessibleViews();
 
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
   if (!guard.TakeFirstPlace()) return 0;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/accessible_views.h"
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/screen_placement.h"
@@ -23,6 +24,7 @@ QLabel* MakeIcon(QWidget* parent) {
   auto* icon = new QLabel(parent);
   const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
   icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size));
+  HideFromAssistiveTechnology(icon);  // the caption already says "Atenção"
   return icon;
 }
 

@@ -24,6 +24,7 @@ struct RaiseLayout {
   int panel_height;
   int button_top;  // inside the panel
   const char* raise_caption;
+  const char* offer;  // read out to assistive technology with the title
   StakeField venha_field;
   std::int32_t venha_value;
   StakeField raise_field;
@@ -38,6 +39,7 @@ constexpr RaiseLayout kLayouts[] = {
      .panel_height = 44,
      .button_top = 10,
      .raise_caption = "&Seis",
+     .offer = "Eu peço truco: aceitando, a mão vale 3 pontos.",
      .venha_field = &TableState::TrucoState,
      .venha_value = 1,
      .raise_field = &TableState::SeisState,
@@ -48,6 +50,7 @@ constexpr RaiseLayout kLayouts[] = {
      .panel_height = 41,
      .button_top = 8,
      .raise_caption = "&Nove",
+     .offer = "Eu peço seis: aceitando, a mão vale 6 pontos.",
      .venha_field = &TableState::SeisState,
      .venha_value = 1,
      .raise_field = &TableState::NoveState,
@@ -58,6 +61,7 @@ constexpr RaiseLayout kLayouts[] = {
      .panel_height = 41,
      .button_top = 8,
      .raise_caption = "&Doze",
+     .offer = "Eu peço nove: aceitando, a mão vale 9 pontos.",
      .venha_field = &TableState::NoveState,
      .venha_value = 1,
      .raise_field = &TableState::DozeState,
@@ -103,11 +107,16 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   title->setFont(GameFont(FontFace::Sans, kTitlePixels, QFont::Bold));
   title->setGeometry(layout.title_box);
   title->StartBlinking();
+  // Read as the word it spells out, with the offer it makes.
+  title->setAccessibleName(windowTitle());
+  title->setAccessibleDescription(QString::fromUtf8(layout.offer));
+  setAccessibleDescription(QString::fromUtf8(layout.offer));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(0, kHeight - layout.panel_height, kWidth, layout.panel_height);
+  panel->setAccessibleName(QStringLiteral("Respostas"));
 
   // Made in tab order: the raise first, so that it has the focus on opening.
   const int top = layout.button_top;
@@ -131,20 +140,11 @@ void RaiseDialog::Show(QWidget* parent, RaiseOffer offer, TableState& state) {
 void RaiseDialog::WriteAnswer(RaiseOffer offer, Answer answer, TableState& state) {
   const RaiseLayout& layout = LayoutOf(offer);
   switch (answer) {
-    case Venha:
-      state.*layout.venha_field = layout.venha_value;
-      break;
-    case Raise:
-      state.*layout.raise_field = layout.raise_value;
-      break;
-    case Correr:
-      state.UserRan = 1;
-      break;
-    case Quit:
-      state.QuitRequested = true;
-      break;
-    case NoAnswer:
-      break;
+    case Venha: state.*layout.venha_field = layout.venha_value; break;
+    case Raise: state.*layout.raise_field = layout.raise_value; break;
+    case Correr: state.UserRan = 1; break;
+    case Quit: state.QuitRequested = true; break;
+    case NoAnswer: break;
   }
 }
 

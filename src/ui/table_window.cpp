@@ -12,6 +12,7 @@
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/screen_placement.h"
+#include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
 
 namespace zimbral {
@@ -75,6 +76,7 @@ TableWindow::TableWindow(std::unique_ptr<RandomSource> own_random, RandomSource*
   setFont(GameFont(FontFace::Sans, kFontPixels));
   setFixedSize(kWidth, kHeight);
   ConnectControls();
+  DescribeTable(this);
   controls_.button2->setFocus();
   Display(game_.State());
   CenterOnScreen(this);
@@ -121,6 +123,7 @@ void TableWindow::Display(const TableState& state) {
   DisplayMarkers(controls_.user_markers, kUserMarkers, state);
   DisplayScore(controls_.lbl_eu, state.LblEu);
   DisplayScore(controls_.lbl_voce, state.LblVoce);
+  NameScores(controls_);
   DisplayButton(controls_.bt_truco, state.BtTruco);
   DisplayButton(controls_.bt_correr, state.BtCorrer);
 }
