@@ -94,8 +94,20 @@ card=$(read_out card F2) || fail "the card of F2 cannot be read"
 echo "   F2 holds \"$card\""
 press F2 "$table"
 wait_until 30 heard "$card" "Sua carta na primeira" ||
-  fail "no announcement of \"$card\" on the table; heard:$(echo; cut -f1-4 "$events")"
+  fail "no announcement of \"$card\" on the table; heard:$(echo; cat "$events")"
 answer_dialogs
-read_out table || fail "the table after a card was played"
+
+step "the rest of the hand: markers and scores are announced as they show"
+for key in F3 F4; do
+  press "$key" "$table"
+  answer_dialogs
+done
+tree=$(read_out table) || fail "the table after a hand was played"
+echo "$tree"
+# Every marker and score the table now shows was announced on its way.
+announced() { grep -qP "^object:(state-changed:showing|property-change:accessible-name)\t[^\t]*\t\Q$1\E\t" "$events"; }
+while IFS= read -r shown; do
+  announced "$shown" || fail "\"$shown\" shows but was never announced"
+done < <(echo "$tree" | grep -oP "'\K(.* ganhou a \w+|Pontos do computador: [1-9]\d*|Seus pontos: [1-9]\d*)(?=')")
 
 step "done"
