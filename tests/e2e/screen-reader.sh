@@ -48,11 +48,12 @@ wait_until 30 listening || fail "the AT-SPI listener did not start: $(cat "$work
 # heard NAME DESCRIPTION: a change was announced on a control read so.
 heard() { grep -qP "\t\Q$1\E\t\Q$2\E$" "$events"; }
 
-# check_dialog TITLE KEY: the dialog TITLE, opened by KEY on the table, is
-# read out in full; ANSWER (a key) closes it.
+# check_dialog TITLE ANSWER: the dialog TITLE, just opened, is read out in
+# full; the key ANSWER closes it.
 check_dialog() {
   local title=$1 answer=$2
   read_out dialog "$title" || fail "the dialog \"$title\" as read over AT-SPI"
+  wait_until 10 has_dialog_named "$title" || fail "no \"$title\" window"
   press "$answer" "$(dialog_named "$title")"
   wait_until 10 no_dialog || fail "the dialog \"$title\" stayed"
 }
@@ -85,6 +86,7 @@ press F12 "$table"
 check_dialog zimbral Return
 press F9 "$table"
 read_out dialog Senha || fail "the password dialog as read over AT-SPI"
+wait_until 10 has_dialog_named Senha || fail "no \"Senha\" window"
 press Escape "$(dialog_named Senha)"
 check_dialog zimbral Return
 running "$game" || fail "the game ended"
@@ -107,7 +109,7 @@ echo "$tree"
 # Every marker and score the table now shows was announced on its way.
 announced() { grep -qP "^object:(state-changed:showing|property-change:accessible-name)\t[^\t]*\t\Q$1\E\t" "$events"; }
 while IFS= read -r shown; do
-  announced "$shown" || fail "\"$shown\" shows but was never announced"
+  wait_until 10 announced "$shown" || fail "\"$shown\" shows but was never announced"
 done < <(echo "$tree" | grep -oP "'\K(.* ganhou a \w+|Pontos do computador: [1-9]\d*|Seus pontos: [1-9]\d*)(?=')")
 
 step "done"
