@@ -140,11 +140,20 @@ void RaiseDialog::Show(QWidget* parent, RaiseOffer offer, TableState& state) {
 void RaiseDialog::WriteAnswer(RaiseOffer offer, Answer answer, TableState& state) {
   const RaiseLayout& layout = LayoutOf(offer);
   switch (answer) {
-    case Venha: state.*layout.venha_field = layout.venha_value; break;
-    case Raise: state.*layout.raise_field = layout.raise_value; break;
-    case Correr: state.UserRan = 1; break;
-    case Quit: state.QuitRequested = true; break;
-    case NoAnswer: break;
+    case Venha:
+      state.*layout.venha_field = layout.venha_value;
+      break;
+    case Raise:
+      state.*layout.raise_field = layout.raise_value;
+      break;
+    case Correr:
+      state.UserRan = 1;
+      break;
+    case Quit:
+      state.QuitRequested = true;
+      break;
+    case NoAnswer:
+      break;
   }
 }
 
