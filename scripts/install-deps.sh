@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and the end-to-end
-# checks need. Does nothing when all of them are present; refreshes the
-# package lists only when something has to be installed.
+# Installs every Debian package that building, testing, packaging and the
+# end-to-end checks need. Does nothing when all of them are present; refreshes
+# the package lists only when something has to be installed.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev lintian debootstrap
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )
 

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZIMBRAL_APP_ID));
   QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
   zimbral::InstallAccessibleViews();
 

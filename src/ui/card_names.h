@@ -6,17 +6,18 @@
 #include <QString>
 
 #include "game/card.h"
+#include "game/looks.h"
 
 namespace zimbral {
 
 // What every card view that shows its back is called: it gives nothing away.
 inline constexpr char kFaceDownName[] = "Carta virada para baixo";
 
-// "Seis de Copas": the value's name, then the suit's.
-QString CardName(TCardValue value, TCardSuit suit);
+// "Seis de Copas": the rank's name, then the suit's.
+QString CardName(Card card);
 
-// What `view` shows, in words: its card while the face is up, otherwise
-// kFaceDownName, whatever card it holds.
-QString ShownCardName(const CardView& view);
+// What `card` shows with `looks`, in words: the card while its face is up,
+// otherwise kFaceDownName, whatever card it is.
+QString ShownCardName(Card card, CardLooks looks);
 
 }  // namespace zimbral

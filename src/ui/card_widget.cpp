@@ -11,8 +11,8 @@ namespace zimbral {
 
 CardWidget::CardWidget(QWidget* parent)
     : QWidget(parent),
-      image_name_(QString::fromStdString(CardView().ImageName())),
-      shown_card_(ShownCardName(CardView())) {
+      image_name_(QString::fromStdString(ImageName(Card{}, CardLooks{}))),
+      shown_card_(ShownCardName(Card{}, CardLooks{})) {
   setFixedSize(kWidth, kHeight);
   UpdateAccessibleName();
 }
@@ -32,18 +32,18 @@ bool CardWidget::takesClicks() const {
   return isSignalConnected(QMetaMethod::fromSignal(&CardWidget::clicked));
 }
 
-void CardWidget::Display(const CardView& view) {
-  const QString name = QString::fromStdString(view.ImageName());
+void CardWidget::Display(Card card, CardLooks looks, bool shown) {
+  const QString name = QString::fromStdString(ImageName(card, looks));
   if (name != image_name_) {
     image_name_ = name;
     update();
   }
-  const QString shown = ShownCardName(view);
-  if (shown != shown_card_) {
-    shown_card_ = shown;
+  const QString shown_card = ShownCardName(card, looks);
+  if (shown_card != shown_card_) {
+    shown_card_ = shown_card;
     UpdateAccessibleName();
   }
-  setVisible(view.Visible());
+  setVisible(shown);
 }
 
 void CardWidget::paintEvent(QPaintEvent*) {

@@ -37,50 +37,41 @@ QStringList UnnamedControls(QWidget* window) {
   return unnamed;
 }
 
-TEST(CardNames, NameTheValueThenTheSuitInPortuguese) {
+TEST(CardNames, NameTheRankThenTheSuitInPortuguese) {
   const struct {
-    int value;
-    TCardSuit suit;
+    Card card;
     const char* name;
   } cases[] = {
-      {1, TCardSuit::Spades, "Ás de Espadas"},   {2, TCardSuit::Clubs, "Dois de Paus"},
-      {3, TCardSuit::Diamonds, "Três de Ouros"}, {6, TCardSuit::Hearts, "Seis de Copas"},
-      {11, TCardSuit::Clubs, "Valete de Paus"},  {12, TCardSuit::Diamonds, "Dama de Ouros"},
-      {13, TCardSuit::Hearts, "Rei de Copas"},
+      {{1, Suit::Spades}, "Ás de Espadas"},   {{2, Suit::Clubs}, "Dois de Paus"},
+      {{3, Suit::Diamonds}, "Três de Ouros"}, {{6, Suit::Hearts}, "Seis de Copas"},
+      {{11, Suit::Clubs}, "Valete de Paus"},  {{12, Suit::Diamonds}, "Dama de Ouros"},
+      {{13, Suit::Hearts}, "Rei de Copas"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(CardName(static_cast<TCardValue>(c.value), c.suit), QString::fromUtf8(c.name));
-  }
+  for (const auto& c : cases) EXPECT_EQ(CardName(c.card), QString::fromUtf8(c.name));
 }
 
 // Every card of the deck, face down, reads the same: nothing in its name,
 // description, value, help or tooltip tells which card it is.
 TEST(CardViewAccessibility, AFaceDownCardGivesNothingAwayUntilItTurns) {
-  CardWidget card;
-  card.setObjectName(QStringLiteral("mCarta01"));
-  card.setAccessibleDescription(QStringLiteral("Carta 1 do computador"));
-  QAccessibleInterface* read = Read(&card);
+  CardWidget view;
+  view.setAccessibleDescription(QStringLiteral("Carta 1 do computador"));
+  QAccessibleInterface* read = Read(&view);
   const QString face_down = QString::fromUtf8(kFaceDownName);
-  for (int suit = 0; suit < 4; ++suit) {
-    for (int value : {1, 2, 3, 4, 5, 6, 7, 11, 12, 13}) {
-      CardView view;
-      view.SetCard(value, suit);
-      view.SetShowDeck(true);
-      card.Display(view);
-      const QString secret = CardName(view.Value(), view.Suit());
+  for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+    for (Rank rank : {1, 2, 3, 4, 5, 6, 7, 11, 12, 13}) {
+      const Card card{rank, suit};
+      view.Display(card, CardLooks{.face_down = true}, true);
+      const QString secret = CardName(card);
       EXPECT_EQ(read->text(QAccessible::Name), face_down) << secret.toStdString();
       for (QAccessible::Text kind : {QAccessible::Description, QAccessible::Value,
                                      QAccessible::Help, QAccessible::Accelerator}) {
         EXPECT_FALSE(read->text(kind).contains(secret.section(' ', 0, 0))) << secret.toStdString();
       }
-      EXPECT_TRUE(card.toolTip().isEmpty());
+      EXPECT_TRUE(view.toolTip().isEmpty());
       EXPECT_EQ(read->valueInterface(), nullptr);
     }
   }
-
-  CardView up;
-  up.SetCard(6, static_cast<int>(TCardSuit::Hearts));
-  card.Display(up);
+  view.Display(Card{6, Suit::Hearts}, CardLooks{}, true);
   EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Seis de Copas"));
 }
 

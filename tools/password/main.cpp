@@ -30,7 +30,7 @@ std::string ReadPassword() {
   const bool terminal = ::isatty(STDIN_FILENO) != 0;
   termios saved{};
   if (terminal) {
-    std::fprintf(stderr, "New password: ");
+    std::fprintf(stderr, "Nova senha: ");
     ::tcgetattr(STDIN_FILENO, &saved);
     termios quiet = saved;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -51,7 +51,7 @@ std::string ReadPassword() {
 int main() {
   const std::string password = ReadPassword();
   if (password.empty()) {
-    std::fprintf(stderr, "zimbral-password: the password must not be empty\n");
+    std::fprintf(stderr, "zimbral-password: a senha não pode ser vazia\n");
     return 2;
   }
   std::cout << zimbral::PasswordVerifier::Make(RandomSalt(), password).Text() << '\n';
