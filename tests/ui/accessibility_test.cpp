@@ -176,13 +176,11 @@ TEST(DialogAccessibility, EveryDialogNamesEveryControlItShows) {
   EXPECT_EQ(UnnamedControls(&message), QStringList());
 
   ScoreDialog score;
-  TableState state;
-  state.TentosText = "Jogar Novamente?";
   testing::WhenModalOpens([](QDialog* dialog) {
     EXPECT_EQ(UnnamedControls(dialog), QStringList());
     QTest::mouseClick(testing::ButtonCaptioned(dialog, QStringLiteral("&Sim")), Qt::LeftButton);
   });
-  score.Run(state);
+  score.Run(QStringLiteral("Jogar Novamente?"));
 }
 
 }  // namespace
