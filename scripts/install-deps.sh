@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
+  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian debootstrap
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )

@@ -11,6 +11,7 @@
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
+#include "ui/accessible_views.h"
 #include "ui/icons.h"
 #include "ui/table_window.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral(ZIMBRAL_APP_ID));
   QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
+  zimbral::InstallAccessibleViews();
 
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
   if (!guard.TakeFirstPlace()) return 0;

@@ -58,8 +58,11 @@ AboutDialog::AboutDialog(QWidget* parent)
   setFont(GameFont(FontFace::Sans, kFontPixels));
   setFixedSize(kWidth, kHeight);
 
-  AddCard(MakePanel(QFrame::Raised, QRect(14, 9, 93, 122), this));
+  QFrame* picture = MakePanel(QFrame::Raised, QRect(14, 9, 93, 122), this);
+  picture->setAccessibleName(QStringLiteral("Ilustração"));
+  AddCard(picture);
   QFrame* words = MakePanel(QFrame::Sunken, QRect(118, 9, 217, 122), this);
+  words->setAccessibleName(QStringLiteral("Sobre o Zimbral"));
   AddHeadline(QStringLiteral("Zimbral V.1.0"), QRect(48, 26, 122, 16), words);
   AddHeadline(QStringLiteral("Feito pela equipe Zimbral"), QRect(9, 50, 200, 16), words);
   AddLine(QString::fromLatin1(kWebAddress), QRect(44, 90, 129, 13), QFont::Bold, words);

@@ -1,15 +1,35 @@
 #include "ui/card_widget.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/card_names.h"
 #include "ui/card_renderer.h"
 
 namespace zimbral {
 
 CardWidget::CardWidget(QWidget* parent)
-    : QWidget(parent), image_name_(QString::fromStdString(ImageName(Card{}, CardLooks{}))) {
+    : QWidget(parent),
+      image_name_(QString::fromStdString(ImageName(Card{}, CardLooks{}))),
+      shown_card_(ShownCardName(Card{}, CardLooks{})) {
   setFixedSize(kWidth, kHeight);
+  UpdateAccessibleName();
+}
+
+void CardWidget::setAccessibleNameFormat(const QString& format) {
+  name_format_ = format;
+  UpdateAccessibleName();
+}
+
+// Setting the name announces it, even when it stays the same.
+void CardWidget::UpdateAccessibleName() {
+  const QString name = name_format_.arg(shown_card_);
+  if (name != accessibleName()) setAccessibleName(name);
+}
+
+bool CardWidget::takesClicks() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&CardWidget::clicked));
 }
 
 void CardWidget::Display(Card card, CardLooks looks, bool shown) {
@@ -17,6 +37,11 @@ void CardWidget::Display(Card card, CardLooks looks, bool shown) {
   if (name != image_name_) {
     image_name_ = name;
     update();
+  }
+  const QString shown_card = ShownCardName(card, looks);
+  if (shown_card != shown_card_) {
+    shown_card_ = shown_card;
+    UpdateAccessibleName();
   }
   setVisible(shown);
 }

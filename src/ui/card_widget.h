@@ -23,6 +23,17 @@ class CardWidget : public QWidget {
   void Display(Card card, CardLooks looks, bool shown);
   // The image name shown now: "C4", "CASTLE", ...
   QString imageName() const { return image_name_; }
+  // What the view shows, in words: "Seis de Copas", or the face-down name
+  // while it shows its back.
+  QString shownCard() const { return shown_card_; }
+
+  // How assistive technology names the view: "%1" stands for shownCard(),
+  // as in "Vira: %1". The name follows every change of card or face, and
+  // each change is announced.
+  void setAccessibleNameFormat(const QString& format);
+
+  // Whether a click on the view does something: someone listens to clicked().
+  bool takesClicks() const;
 
  signals:
   void clicked();
@@ -34,7 +45,11 @@ class CardWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void UpdateAccessibleName();
+
   QString image_name_;
+  QString shown_card_;
+  QString name_format_ = QStringLiteral("%1");
 };
 
 }  // namespace zimbral

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "ui/accessible_views.h"
 #include "ui/card_widget.h"
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
@@ -57,6 +58,7 @@ ManilhasDialog::ManilhasDialog(QWidget* parent)
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(kBevel);
+  HideFromAssistiveTechnology(bevel);
   auto* proceed =
       new QPushButton(IconFor(QStringLiteral("walk")), QStringLiteral("&Continuar"), this);
   proceed->setObjectName(QStringLiteral("BitBtn1"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessible_views.h"
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/modal_run.h"
@@ -27,6 +28,7 @@ QLabel* MakeIcon(QWidget* parent) {
   icon->setObjectName(QStringLiteral("warningIcon"));
   icon->setPixmap(IconPixmap(QStringLiteral("warning"), QSize(kIconSide, kIconSide),
                              parent->devicePixelRatioF()));
+  HideFromAssistiveTechnology(icon);  // the caption already says "Atenção"
   return icon;
 }
 

@@ -22,6 +22,7 @@ struct RaiseLayout {
   int panel_height;
   int button_top;  // inside the panel
   const char* raise_caption;
+  const char* offer;  // read out to assistive technology with the title
 };
 
 // In the order of RaiseOffer.
@@ -31,19 +32,22 @@ constexpr RaiseLayout kLayouts[] = {
      .title_box = QRect(30, 8, 169, 37),
      .panel_height = 44,
      .button_top = 10,
-     .raise_caption = "&Seis"},
+     .raise_caption = "&Seis",
+     .offer = "Eu peço truco: aceitando, a mão vale 3 pontos."},
     {.caption = "Seis",
      .title = "S E I S",
      .title_box = QRect(61, 8, 106, 37),
      .panel_height = 41,
      .button_top = 8,
-     .raise_caption = "&Nove"},
+     .raise_caption = "&Nove",
+     .offer = "Eu peço seis: aceitando, a mão vale 6 pontos."},
     {.caption = "Nove",
      .title = "N O V E",
      .title_box = QRect(51, 8, 127, 37),
      .panel_height = 41,
      .button_top = 8,
-     .raise_caption = "&Doze"},
+     .raise_caption = "&Doze",
+     .offer = "Eu peço nove: aceitando, a mão vale 9 pontos."},
 };
 
 const RaiseLayout& LayoutOf(RaiseOffer offer) {
@@ -85,11 +89,16 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   title->setFont(GameFont(FontFace::Sans, kTitlePixels, QFont::Bold));
   title->setGeometry(layout.title_box);
   title->StartBlinking();
+  // Read as the word it spells out, with the offer it makes.
+  title->setAccessibleName(windowTitle());
+  title->setAccessibleDescription(QString::fromUtf8(layout.offer));
+  setAccessibleDescription(QString::fromUtf8(layout.offer));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(0, kHeight - layout.panel_height, kWidth, layout.panel_height);
+  panel->setAccessibleName(QStringLiteral("Respostas"));
 
   // Made in tab order: the raise first, so that it has the focus on opening.
   const int top = layout.button_top;

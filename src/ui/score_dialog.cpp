@@ -59,6 +59,7 @@ ScoreDialog::ScoreDialog(QWidget* parent)
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel->setGeometry(rect());
+  panel->setAccessibleName(QStringLiteral("Fim do jogo"));
   text_ = MakeTextLabel(panel);
   // Made in tab order.
   proceed_ = MakeButton("walk", QStringLiteral("&Continuar"), "BtnContinua", 271, panel);

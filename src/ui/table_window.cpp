@@ -11,6 +11,7 @@
 #include "ui/card_widget.h"
 #include "ui/icons.h"
 #include "ui/screen_placement.h"
+#include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
 
 namespace zimbral {
@@ -86,6 +87,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   setWindowIcon(IconFor(QStringLiteral("app")));
   setFixedSize(kWidth, kHeight);
   ConnectControls();
+  DescribeTable(this);
   controls_.button2->setFocus();
   Display(game_.State());
   CenterOnScreen(this);
@@ -132,6 +134,7 @@ void TableWindow::Display(const TableState& state) {
   DisplayMarkers(controls_.user_markers, Side::User, state);
   DisplayScore(controls_.lbl_eu, state.score_shown[Side::Computer]);
   DisplayScore(controls_.lbl_voce, state.score_shown[Side::User]);
+  NameScores(controls_);
   DisplayCallButton(controls_.bt_truco, state.stake, controls_.button2);
   EnableButton(controls_.bt_correr, state.user_may_run, controls_.button2);
 }

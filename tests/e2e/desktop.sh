@@ -168,6 +168,10 @@ press() {
   xdotool key "$1"
 }
 
+# Called with each dialog that answer_dialogs is about to answer; a script
+# may redefine it to look the dialog over first.
+before_answer() { :; }
+
 # Answers every message and raise with Enter until none has come up for a
 # moment: the points messages, "Truco"/"Seis"/"Nove" and the score dialog.
 answer_dialogs() {
@@ -181,6 +185,7 @@ answer_dialogs() {
     fi
     quiet=0
     echo "   answering \"$(xdotool getwindowname "$d")\""
+    before_answer "$d"
     press Return "$d"
     answered=$((answered + 1))
     ((answered < 40)) || fail "dialogs keep coming"

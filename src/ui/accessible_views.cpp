@@ -1,0 +1,94 @@
+#include "ui/accessible_views.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "ui/blinking_label.h"
+#include "ui/card_widget.h"
+#include "ui/raised_label.h"
+#include "ui/table_window.h"
+
+namespace zimbral {
+namespace {
+
+constexpr char kDecorative[] = "zimbralDecorative";
+
+// A decoration reads as invisible, so screen readers pass over it.
+class AccessibleDecoration : public QAccessibleWidget {
+ public:
+  explicit AccessibleDecoration(QWidget* decoration) : QAccessibleWidget(decoration) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+// A card view takes the name the card view gives itself; one the player can
+// click is a button that assistive technology can press as well.
+class AccessibleCard : public QAccessibleWidget {
+ public:
+  explicit AccessibleCard(CardWidget* card) : QAccessibleWidget(card) {}
+
+  QAccessible::Role role() const override {
+    return Clickable() ? QAccessible::Button : QAccessible::Graphic;
+  }
+
+  QStringList actionNames() const override {
+    return Clickable() ? QStringList{pressAction()} : QStringList{};
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() && Clickable()) emit Card()->clicked();
+  }
+
+ private:
+  CardWidget* Card() const { return static_cast<CardWidget*>(widget()); }
+  bool Clickable() const { return Card()->takesClicks(); }
+};
+
+// A drawn text, read as the text it draws unless it has a name of its own.
+template <typename Label>
+class AccessibleCaption : public QAccessibleWidget {
+ public:
+  explicit AccessibleCaption(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) {
+      text = static_cast<const Label*>(widget())->text().simplified();
+    }
+    return text;
+  }
+};
+
+QAccessibleInterface* MakeAccessible(const QString& class_name, QObject* object) {
+  if (object->isWidgetType() && object->property(kDecorative).toBool()) {
+    return new AccessibleDecoration(static_cast<QWidget*>(object));
+  }
+  if (class_name == QLatin1String(CardWidget::staticMetaObject.className())) {
+    return new AccessibleCard(static_cast<CardWidget*>(object));
+  }
+  if (class_name == QLatin1String(RaisedLabel::staticMetaObject.className())) {
+    return new AccessibleCaption<RaisedLabel>(static_cast<RaisedLabel*>(object));
+  }
+  if (class_name == QLatin1String(BlinkingLabel::staticMetaObject.className())) {
+    return new AccessibleCaption<BlinkingLabel>(static_cast<BlinkingLabel*>(object));
+  }
+  // The table is the program's main window, not a pane inside one.
+  if (class_name == QLatin1String(TableWindow::staticMetaObject.className())) {
+    return new QAccessibleWidget(static_cast<TableWindow*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleViews() { QAccessible::installFactory(&MakeAccessible); }
+
+void HideFromAssistiveTechnology(QWidget* decoration) {
+  decoration->setProperty(kDecorative, true);
+}
+
+}  // namespace zimbral

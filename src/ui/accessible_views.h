@@ -1,0 +1,19 @@
+// How the game's own widgets present themselves to assistive technology:
+// the table is a window, a card view is a picture (or a button where a click
+// does something) named by what it shows, and the drawn captions and titles
+// are text named by what they read.
+#pragma once
+
+class QWidget;
+
+namespace zimbral {
+
+// Registers the accessible interfaces of the game's widgets with Qt. Call it
+// once, before the windows are shown.
+void InstallAccessibleViews();
+
+// Tells assistive technology that `decoration` is not there to be seen: a
+// bevel or an icon that only adorns what stands beside it.
+void HideFromAssistiveTechnology(QWidget* decoration);
+
+}  // namespace zimbral
