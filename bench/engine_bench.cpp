@@ -4,6 +4,7 @@
 
 #include "computer/card_choice.h"
 #include "computer/judgement.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 
 namespace zimbral {
@@ -29,7 +30,8 @@ class SilentView final : public TableView {
 struct SilentTable {
   SilentView view;
   SeededRandom random{[] { return 1u; }};
-  Game game{view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
+  DefaultPasswordInTheClear password;
+  Game game{view, random, password};
 };
 
 void BM_DealNewHand(benchmark::State& bench) {

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm
   desktop-file-utils appstream
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core

@@ -4,7 +4,6 @@
 // (which makes its dialogs and starts the game when first shown), watched by
 // the notification-area icon, until the game ends.
 #include <QApplication>
-#include <QSettings>
 
 #include "app/application_title.h"
 #include "app/one_copy_guard.h"
@@ -23,8 +22,9 @@ int main(int argc, char** argv) {
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
   if (!guard.TakeFirstPlace()) return 0;
 
-  const QSettings settings(zimbral::kSettingsOrganisation, zimbral::kSettingsApplication);
-  zimbral::TableWindow table(zimbral::RevealVerifier(settings));
+  const zimbral::PasswordHash reveal_password =
+      zimbral::RevealPassword(zimbral::SettingsFilePath());
+  zimbral::TableWindow table(reveal_password);
   zimbral::TrayIcon tray(&table, title);
   QObject::connect(&guard, &zimbral::OneCopyGuard::FrontRequested, &tray,
                    &zimbral::TrayIcon::BringWindowBack);

@@ -4,8 +4,8 @@
 
 namespace zimbral {
 
-Game::Game(TableView& view, RandomSource& random, PasswordVerifier reveal_password)
-    : view_(view), random_(random), reveal_password_(std::move(reveal_password)) {}
+Game::Game(TableView& view, RandomSource& random, const PasswordChecker& reveal_password)
+    : view_(view), random_(random), reveal_password_(reveal_password) {}
 
 // ---- Showing
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/key_map.h"
-#include "game/password_verifier.h"
+#include "game/password_checker.h"
 #include "game/random_source.h"
 #include "game/table_state.h"
 #include "game/table_view.h"
@@ -28,7 +28,9 @@ enum class Marker {
 
 class Game {
  public:
-  Game(TableView& view, RandomSource& random, PasswordVerifier reveal_password);
+  // The view, the random source and the reveal password's checker outlive
+  // the game.
+  Game(TableView& view, RandomSource& random, const PasswordChecker& reveal_password);
 
   const TableState& State() const { return state_; }
   // Direct access for tests and the scenario runner, which set up situations.
@@ -109,7 +111,7 @@ class Game {
 
   TableView& view_;
   RandomSource& random_;
-  PasswordVerifier reveal_password_;
+  const PasswordChecker& reveal_password_;
   TableState state_;
   bool end_asked_ = false;
   int event_depth_ = 0;

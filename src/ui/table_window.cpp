@@ -56,19 +56,20 @@ void DisplayButton(QPushButton* button, const ButtonState& state) {
 
 }  // namespace
 
-TableWindow::TableWindow(PasswordVerifier reveal_password, QWidget* parent)
-    : TableWindow(std::make_unique<SeededRandom>(), nullptr, std::move(reveal_password), parent) {}
+TableWindow::TableWindow(const PasswordChecker& reveal_password, QWidget* parent)
+    : TableWindow(std::make_unique<SeededRandom>(), nullptr, reveal_password, parent) {}
 
-TableWindow::TableWindow(PasswordVerifier reveal_password, RandomSource& random, QWidget* parent)
-    : TableWindow(nullptr, &random, std::move(reveal_password), parent) {}
+TableWindow::TableWindow(const PasswordChecker& reveal_password, RandomSource& random,
+                         QWidget* parent)
+    : TableWindow(nullptr, &random, reveal_password, parent) {}
 
 TableWindow::TableWindow(std::unique_ptr<RandomSource> own_random, RandomSource* random,
-                         PasswordVerifier reveal_password, QWidget* parent)
+                         const PasswordChecker& reveal_password, QWidget* parent)
     : QWidget(parent, kFrame),
       own_random_(std::move(own_random)),
       controls_(BuildTable(this)),
       view_(this, [this](const TableState& state) { Display(state); }),
-      game_(view_, random ? *random : *own_random_, std::move(reveal_password)) {
+      game_(view_, random ? *random : *own_random_, reveal_password) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));

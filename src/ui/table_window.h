@@ -24,11 +24,13 @@ class TableWindow : public QWidget {
   static constexpr int kWidth = 507;  // the client area
   static constexpr int kHeight = 489;
 
-  // Deals from a generator seeded from the clock.
-  explicit TableWindow(PasswordVerifier reveal_password, QWidget* parent = nullptr);
+  // Deals from a generator seeded from the clock. The reveal password's
+  // checker outlives the window.
+  explicit TableWindow(const PasswordChecker& reveal_password, QWidget* parent = nullptr);
   // Deals from `random`, which outlives the window: for tests and tools
   // that rig the deals.
-  TableWindow(PasswordVerifier reveal_password, RandomSource& random, QWidget* parent = nullptr);
+  TableWindow(const PasswordChecker& reveal_password, RandomSource& random,
+              QWidget* parent = nullptr);
   ~TableWindow() override;
 
   const TableState& State() const { return game_.State(); }
@@ -44,7 +46,7 @@ class TableWindow : public QWidget {
 
  private:
   TableWindow(std::unique_ptr<RandomSource> own_random, RandomSource* random,
-              PasswordVerifier reveal_password, QWidget* parent);
+              const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
   // Makes every control show what `state` holds.

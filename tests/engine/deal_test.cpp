@@ -98,7 +98,7 @@ TEST_F(DealTest, GameEndAsksToPlayAgain) {
   };
   const Case cases[] = {{"Sim", false}, {"Enter", false}, {"Nao", true}, {"Esc", true}};
   for (const Case& c : cases) {  // a game of its own for each answer
-    Game game(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+    Game game(view_, random_, password_);
     TableState& s = game.MutableState();
     s.UserScore = 12;
     s.CompScore = 9;
@@ -138,7 +138,8 @@ TEST(DealStatistics, EveryCardEquallyLikelyInEveryPosition) {
   std::ostringstream trace;
   ScriptedView view(trace);
   SeededRandom random([] { return 20261215u; });
-  Game game(view, random, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  const DefaultPasswordInTheClear password;
+  Game game(view, random, password);
   constexpr int kDeals = 40000;
   const std::array<CardView TableState::*, 7> positions{
       &TableState::sCarta01, &TableState::sCarta02, &TableState::sCarta03, &TableState::mCarta01,

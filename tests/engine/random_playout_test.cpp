@@ -6,6 +6,7 @@
 #include <set>
 
 #include "computer/card_choice.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 
 namespace zimbral {
@@ -164,12 +165,13 @@ void CheckTable(const TableState& s) {
 TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
   std::mt19937 chance(4242);
   RandomUserView user(chance);
+  const DefaultPasswordInTheClear password;
   int games = 0;
   int programs = 0;
   for (std::uint32_t seed = 1; games < 3000; ++seed) {
     ++programs;
     SeededRandom deck([seed] { return seed; });
-    Game game(user, deck, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+    Game game(user, deck, password);
     const int games_before = user.games_ended_;
     game.FormShow();
     CheckTable(game.State());

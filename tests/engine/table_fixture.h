@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 #include "rigged_random.h"
 #include "scripted_view.h"
@@ -18,7 +19,7 @@ namespace zimbral {
 class TableTest : public ::testing::Test {
  protected:
   TableTest()
-      : view_(trace_), game_(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
+      : view_(trace_), game_(view_, random_, password_) {}
 
   TableState& S() { return game_.MutableState(); }
 
@@ -39,6 +40,7 @@ class TableTest : public ::testing::Test {
   std::ostringstream trace_;
   RiggedRandom random_;
   ScriptedView view_;
+  DefaultPasswordInTheClear password_;
   Game game_;
 };
 

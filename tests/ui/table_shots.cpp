@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/password_verifier.h"
+#include "default_password_in_the_clear.h"
 #include "picture_files.h"
 #include "rigged_random.h"
 #include "ui/card_widget.h"
@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   RiggedRandom random;
   random.RigDeal({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
   random.RigDeal({"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
-  TableWindow window(*PasswordVerifier::Parse(kDefaultRevealVerifier), random);
+  const DefaultPasswordInTheClear password;
+  TableWindow window(password, random);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 #include "rigged_random.h"
 #include "scripted_view.h"
@@ -205,7 +206,7 @@ class Runner {
   Runner(std::ostream& trace, std::ostream& errors)
       : errors_(errors),
         view_(trace),
-        game_(view_, random_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
+        game_(view_, random_, password_) {}
 
   ScenarioStatus Run(const std::vector<Command>& commands) {
     for (const Command& c : commands) {
@@ -272,6 +273,7 @@ class Runner {
   std::ostream& errors_;
   RiggedRandom random_;
   ScriptedView view_;
+  DefaultPasswordInTheClear password_;
   Game game_;
   bool ended_ = false;
   bool failed_ = false;
