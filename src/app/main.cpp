@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "app/application_title.h"
+#include "app/display.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
@@ -14,7 +15,7 @@
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = zimbral::OpenDisplay(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
