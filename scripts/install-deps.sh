@@ -8,7 +8,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-  xvfb xauth xdotool x11-utils imagemagick trayer twm
+  xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
   desktop-file-utils appstream
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )

@@ -1,167 +1,22 @@
 #!/usr/bin/env bash
-# run-e2e.sh ZIMBRAL: plays the real program on a private X display.
+# run-e2e.sh ZIMBRAL WM: plays the real program on a private X display.
 #
-# Starts Xvfb on a free display, a small window manager (twm, which minimises
-# windows) and a notification area (trayer), then drives the game with
-# xdotool as a player would: plays a hand by keys and clicks, answering every
-# message and raise on the way, opens and closes the manilhas and about
-# dialogs, starts a second copy, minimises the table to the tray and brings
-# it back, kills the game and starts it again, and ends it with Esc.
+# Starts Xvfb on a free display, the window manager WM (twm, which minimises
+# windows by unmapping them, or openbox, which follows the desktop standards
+# for focus and stacking) and a notification area (trayer), then drives the
+# game with xdotool as a player would: plays a hand by keys and clicks,
+# answering every message and raise on the way, opens and closes the manilhas
+# and about dialogs, starts a second copy, minimises the table to the tray and
+# brings it back, kills the game and starts it again, and ends it with Esc.
 # Everything it starts it stops. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
-readonly kSkip=77
-readonly zimbral=${1:?usage: run-e2e.sh PATH-TO-ZIMBRAL}
+readonly zimbral=${1:?usage: run-e2e.sh PATH-TO-ZIMBRAL twm|openbox}
+readonly wm=${2:?usage: run-e2e.sh PATH-TO-ZIMBRAL twm|openbox}
 
-for tool in Xvfb xdotool trayer twm xwininfo xprop import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit "$kSkip"
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/game.log" ]; then
-    echo "-- what the game printed:" >&2
-    tail -n 20 "$work/game.log" >&2
-  fi
-  exit 1
-}
-step() { echo "-- $*"; }
-
-# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
-
-# --- The private desktop -----------------------------------------------------
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-cat >"$work/twmrc" <<'EOF'
-TitleFont "fixed"
-ResizeFont "fixed"
-MenuFont "fixed"
-IconFont "fixed"
-IconManagerFont "fixed"
-RandomPlacement
-UsePPosition "on"
-NoTitle
-IconifyByUnmapping
-EOF
-LC_ALL=C twm -f "$work/twmrc" >"$work/twm.log" 2>&1 &
-pids+=($!)
-trayer --edge top --align right --widthtype request --transparent false >"$work/trayer.log" 2>&1 &
-pids+=($!)
-
-tray_panel() { xdotool search --onlyvisible --class '^trayer$' 2>/dev/null | head -n1; }
-wait_until 10 tray_panel >/dev/null || fail "the notification area did not start"
-
-# The game runs with a home, settings and runtime directory of its own.
-mkdir -p "$work/home" "$work/run" "$work/bin"
-chmod 700 "$work/run"
-game_env=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$work/home"
-          XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb)
-
-# start_game [PROGRAM]: starts a copy in the background; its pid in $game.
-start_game() {
-  "${game_env[@]}" "${1:-$zimbral}" >>"$work/game.log" 2>&1 &
-  game=$!
-  pids+=("$game")
-}
-
-# --- Looking at the screen ---------------------------------------------------
-
-table_windows() { xdotool search --onlyvisible --name '^Zimbral$' 2>/dev/null || true; }
-show_windows() { for w in $(xdotool search --onlyvisible --name .); do echo "$w $(xdotool getwindowname $w) $(xwininfo -id $w | grep -E "Map|geometry")"; done; }
-# The table of the copy `pid`, and whether it has one on screen.
-table_of() { xdotool search --onlyvisible --pid "$1" --name '^Zimbral$' 2>/dev/null | head -n1; }
-has_table() { [ -n "$(table_of "$1")" ]; }
-# How the window stands, for failure messages: its map state and WM_STATE.
-window_state() {
-  echo "$(xwininfo -id "$1" 2>/dev/null | grep -o 'Map State: .*'), $(xprop -id "$1" WM_STATE 2>/dev/null | tr '\n' ' ')"
-}
-is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# Off screen and out of the taskbar: withdrawn, not merely iconified.
-is_withdrawn() { ! is_viewable "$1" && ! xprop -id "$1" WM_STATE | grep -qE 'Iconic|Normal'; }
-# The game's windows on screen other than the table: messages and dialogs.
-dialogs() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
-    if [ "$w" != "$table" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ]; then echo "$w"; fi
-  done
-}
-dialog_named() {
-  local w
-  for w in $(dialogs); do
-    if [ "$(xdotool getwindowname "$w")" = "$1" ]; then echo "$w"; fi
-  done
-}
-has_dialog_named() { [ -n "$(dialog_named "$1")" ]; }
-has_dialog() { [ -n "$(dialogs)" ]; }
-no_dialog() { ! has_dialog; }
-tray_has_icon() { xwininfo -id "$(tray_panel)" -tree | grep -q '"zimbral"'; }
-no_tray_icon() { ! tray_has_icon; }
-picture() { import -window "$table" png:- 2>/dev/null | md5sum; }
-running() { kill -0 "$1" 2>/dev/null; }
-ended() { ! running "$1"; }
-
-# press KEY WINDOW: types KEY into WINDOW with the pointer resting on it.
-press() {
-  xdotool mousemove --window "$2" 4 4
-  xdotool windowfocus --sync "$2"
-  xdotool key "$1"
-}
-
-# Answers every message and raise with Enter until none has come up for a
-# moment: the points messages, "Truco"/"Seis"/"Nove" and the score dialog.
-answer_dialogs() {
-  local quiet=0 answered=0 d
-  while ((quiet < 5)); do
-    d=$(dialogs | head -n1)
-    if [ -z "$d" ]; then
-      quiet=$((quiet + 1))
-      sleep 0.2
-      continue
-    fi
-    quiet=0
-    echo "   answering \"$(xdotool getwindowname "$d")\""
-    press Return "$d"
-    answered=$((answered + 1))
-    ((answered < 40)) || fail "dialogs keep coming"
-    sleep 0.2
-  done
-  running "$game" || fail "the game ended while playing"
-}
-
-# play ACTION...: runs ACTION on the table and checks that the table changed.
-play() {
-  local before
-  before=$(picture)
-  "$@"
-  answer_dialogs
-  [ "$(picture)" != "$before" ] || fail "'$*' changed nothing on the table"
-}
-click_card() { xdotool mousemove --window "$table" "$1" 72 click 1; }
+source "$(dirname "$0")/desktop.sh"
+require_tools Xvfb xdotool trayer "$wm" xwininfo xprop import
+start_desktop "$wm"
 
 # --- The checks --------------------------------------------------------------
 
@@ -202,12 +57,11 @@ xdotool windowminimize "$table"
 wait_until 10 is_withdrawn "$table" ||
   fail "the minimised table is still on the screen or taskbar ($(window_state "$table"))"
 wait_until 5 tray_has_icon || fail "no tray icon"
-eval "$(xdotool getwindowgeometry --shell "$(tray_panel)")"
-icon_x=$((X + WIDTH / 2)) icon_y=$((Y + HEIGHT / 2))
+tray_icon_centre
 xdotool mousemove "$icon_x" "$icon_y" click 1
 sleep 1
 is_withdrawn "$table" || fail "a single click on the icon brought the table back"
-xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 80 1
+double_click_tray_icon
 wait_until 5 is_viewable "$table" || fail "a double-click on the icon did not bring the table back"
 wait_until 5 no_tray_icon || fail "the icon stayed after the table came back"
 

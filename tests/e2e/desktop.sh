@@ -1,0 +1,199 @@
+# desktop.sh: a private desktop for end-to-end checks of the real program.
+# Sourced by the e2e scripts:
+#
+#   source desktop.sh
+#   require_tools Xvfb xdotool ...   # exits 77 (skipped) when one is missing
+#   start_desktop twm                # or openbox: Xvfb, the window manager, trayer
+#   start_game                       # a copy of $zimbral in the background, pid in $game
+#
+# It gives the game a home, settings and runtime directory of its own under
+# $work, and offers ways to look at the screen (tables, dialogs, the tray
+# icon) and to act on it as a player would (keys, clicks, answering dialogs).
+# Everything it starts it stops when the script exits.
+
+readonly kSkip=77
+
+# require_tools TOOL...: skips the whole check when a tool is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit "$kSkip"
+    fi
+  done
+}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill -CONT "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    echo "-- what the game printed:" >&2
+    tail -n 20 "$work/game.log" >&2
+  fi
+  exit 1
+}
+step() { echo "-- $*"; }
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# --- The private desktop -----------------------------------------------------
+
+start_twm() {
+  cat >"$work/twmrc" <<'EOF'
+TitleFont "fixed"
+ResizeFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+IconManagerFont "fixed"
+RandomPlacement
+UsePPosition "on"
+NoTitle
+IconifyByUnmapping
+EOF
+  LC_ALL=C twm -f "$work/twmrc" >"$work/wm.log" 2>&1 &
+  pids+=($!)
+}
+
+# Openbox follows the desktop standards for focus and stacking (EWMH).
+start_openbox() {
+  HOME="$work/wm-home" openbox --sm-disable >"$work/wm.log" 2>&1 &
+  pids+=($!)
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until 10 wm_running || fail "openbox did not start"
+}
+
+tray_panel() { xdotool search --onlyvisible --class '^trayer$' 2>/dev/null | head -n1; }
+
+# start_desktop WM [SCREEN]: Xvfb on a free display, the window manager WM
+# (twm or openbox) and a notification area; exports DISPLAY.
+start_desktop() {
+  local manager=$1 screen=${2:-1024x768x24}
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+  case $manager in
+    twm) start_twm ;;
+    openbox) start_openbox ;;
+    *) fail "unknown window manager: $manager" ;;
+  esac
+  trayer --edge top --align right --widthtype request --transparent false >"$work/trayer.log" 2>&1 &
+  pids+=($!)
+  wait_until 10 tray_panel >/dev/null || fail "the notification area did not start"
+}
+
+# The game runs with a home, settings and runtime directory of its own.
+mkdir -p "$work/home" "$work/run" "$work/bin" "$work/wm-home"
+chmod 700 "$work/run"
+game_env=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$work/home"
+          XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb)
+
+# start_game [PROGRAM]: starts a copy in the background; its pid in $game.
+start_game() {
+  "${game_env[@]}" "${1:-$zimbral}" >>"$work/game.log" 2>&1 &
+  game=$!
+  pids+=("$game")
+}
+
+# --- Looking at the screen ---------------------------------------------------
+
+table_windows() { xdotool search --onlyvisible --name '^Zimbral$' 2>/dev/null || true; }
+show_windows() { for w in $(xdotool search --onlyvisible --name .); do echo "$w $(xdotool getwindowname $w) $(xwininfo -id $w | grep -E "Map|geometry")"; done; }
+# The table of the copy `pid`, and whether it has one on screen.
+table_of() { xdotool search --onlyvisible --pid "$1" --name '^Zimbral$' 2>/dev/null | head -n1; }
+has_table() { [ -n "$(table_of "$1")" ]; }
+# How the window stands, for failure messages: its map state and WM_STATE.
+window_state() {
+  echo "$(xwininfo -id "$1" 2>/dev/null | grep -o 'Map State: .*'), $(xprop -id "$1" WM_STATE 2>/dev/null | tr '\n' ' ')"
+}
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# Off screen and out of the taskbar: withdrawn, not merely iconified.
+is_withdrawn() { ! is_viewable "$1" && ! xprop -id "$1" WM_STATE | grep -qE 'Iconic|Normal'; }
+# The game's windows on screen other than the table: messages and dialogs.
+dialogs() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+    if [ "$w" != "$table" ] && [ -n "$(xdotool getwindowname "$w" 2>/dev/null)" ]; then echo "$w"; fi
+  done
+}
+dialog_named() {
+  local w
+  for w in $(dialogs); do
+    if [ "$(xdotool getwindowname "$w")" = "$1" ]; then echo "$w"; fi
+  done
+}
+has_dialog_named() { [ -n "$(dialog_named "$1")" ]; }
+has_dialog() { [ -n "$(dialogs)" ]; }
+no_dialog() { ! has_dialog; }
+tray_has_icon() { xwininfo -id "$(tray_panel)" -tree | grep -q '"zimbral"'; }
+no_tray_icon() { ! tray_has_icon; }
+picture() { import -window "$table" png:- 2>/dev/null | md5sum; }
+running() { kill -0 "$1" 2>/dev/null; }
+ended() { ! running "$1"; }
+
+# press KEY WINDOW: types KEY into WINDOW with the pointer resting on it.
+press() {
+  xdotool mousemove --window "$2" 4 4
+  xdotool windowfocus --sync "$2"
+  xdotool key "$1"
+}
+
+# Answers every message and raise with Enter until none has come up for a
+# moment: the points messages, "Truco"/"Seis"/"Nove" and the score dialog.
+answer_dialogs() {
+  local quiet=0 answered=0 d
+  while ((quiet < 5)); do
+    d=$(dialogs | head -n1)
+    if [ -z "$d" ]; then
+      quiet=$((quiet + 1))
+      sleep 0.2
+      continue
+    fi
+    quiet=0
+    echo "   answering \"$(xdotool getwindowname "$d")\""
+    press Return "$d"
+    answered=$((answered + 1))
+    ((answered < 40)) || fail "dialogs keep coming"
+    sleep 0.2
+  done
+  running "$game" || fail "the game ended while playing"
+}
+
+# play ACTION...: runs ACTION on the table and checks that the table changed.
+play() {
+  local before
+  before=$(picture)
+  "$@"
+  answer_dialogs
+  [ "$(picture)" != "$before" ] || fail "'$*' changed nothing on the table"
+}
+click_card() { xdotool mousemove --window "$table" "$1" 72 click 1; }
+
+# The centre of the notification area, where the game's icon sits alone.
+tray_icon_centre() {
+  eval "$(xdotool getwindowgeometry --shell "$(tray_panel)")"
+  icon_x=$((X + WIDTH / 2)) icon_y=$((Y + HEIGHT / 2))
+}
+double_click_tray_icon() {
+  tray_icon_centre
+  xdotool mousemove "$icon_x" "$icon_y" click --repeat 2 --delay 80 1
+}
