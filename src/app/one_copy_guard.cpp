@@ -15,8 +15,8 @@ constexpr char kFrontRequest[] = "front\n";
 // The running copy's answer once its window is in front, so that a later
 // start ends only after its request has been carried out.
 constexpr char kFrontDone[] = "done\n";
-// A request is one short line; a client that sends more without a line end
-// is cut off rather than buffered.
+// A request or an answer is one short line; more without a line end is cut
+// off rather than buffered.
 constexpr qint64 kMaxRequestBytes = 64;
 // How long a later start keeps trying to reach a copy that holds the lock
 // but may not be listening or answering yet because it is starting itself.
@@ -30,11 +30,15 @@ QString NameBase(const QString& title, const QString& directory) {
 // Sends the request on a connected socket; true once the running copy has
 // answered that it is in front.
 bool SentToFront(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+  socket.setReadBufferSize(kMaxRequestBytes);
   socket.write(kFrontRequest);
   while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(deadline.remainingTime())) return false;
+    if (socket.bytesAvailable() >= kMaxRequestBytes ||
+        !socket.waitForReadyRead(deadline.remainingTime())) {
+      return false;
+    }
   }
-  return socket.readLine() == kFrontDone;
+  return socket.readLine(kMaxRequestBytes) == kFrontDone;
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ class OneCopyGuard : public QObject {
   void FrontRequested();
 
  private:
+  // True when the copy listens for later starts.
   bool Listen();
   void ReadRequest();
+  // True once the running copy has answered that it is in front.
   bool AskRunningCopyToFront() const;
 
   const bool has_directory_;
