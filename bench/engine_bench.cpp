@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "computer/card_choice.h"
+#include "computer/computer_player.h"
 #include "computer/judgement.h"
 #include "default_password_in_the_clear.h"
 #include "game/game.h"
@@ -18,20 +19,22 @@ class SilentView final : public TableView {
   std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  void ShowScoreDialog(TableState&) override {}
-  void ShowRaiseDialog(RaiseOffer, TableState&) override {}
-  void ShowManilhas(TableState&) override {}
+  Answer AskPlayAgain() override { return Answer::Closed; }
+  Answer AskRaise(RaiseOffer) override { return Answer::Closed; }
+  Answer ShowManilhas(const std::array<Card, 4>&) override { return Answer::Closed; }
   void ShowAbout() override {}
   void EndProgram() override {}
   void Changed(const TableState&) override {}
 };
 
-// A game on a silent view and a fixed deal.
+// A game on a silent view and random deals from a fixed seed.
 struct SilentTable {
   SilentView view;
   SeededRandom random{[] { return 1u; }};
+  RandomDeals deals{random};
+  ComputerPlayer computer;
   DefaultPasswordInTheClear password;
-  Game game{view, random, password};
+  Game game{view, deals, computer, password};
 };
 
 void BM_DealNewHand(benchmark::State& bench) {
@@ -56,7 +59,7 @@ BENCHMARK(BM_JudgeHand);
 void BM_WholeHandPlayedByKeys(benchmark::State& bench) {
   SilentTable table;
   Game& game = table.game;
-  game.FormShow();
+  game.Start();
   for (auto _ : bench) {
     for (Key key : {Key::F2, Key::F3, Key::F4}) game.KeyPress(key, {});
   }

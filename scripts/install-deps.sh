@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and the end-to-end
-# checks need. Does nothing when all of them are present; refreshes the
-# package lists only when something has to be installed.
+# Installs every Debian package that building, testing, packaging and the
+# end-to-end checks need. Does nothing when all of them are present; refreshes
+# the package lists only when something has to be installed.
 set -euo pipefail
 
 packages=(
@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev lintian debootstrap
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )
 

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   const auto app = zimbral::OpenDisplay(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZIMBRAL_APP_ID));
   QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
 
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());

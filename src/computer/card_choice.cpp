@@ -1,6 +1,6 @@
 #include "computer/card_choice.h"
 
-#include "computer/strength_sort.h"
+#include <algorithm>
 
 namespace zimbral {
 namespace {
@@ -14,16 +14,21 @@ int FirstHeld(std::initializer_list<int> candidates) {
 }
 
 bool LeadsWithHighest(const TableState& state) {
-  const int score = state.CompScore;
+  const int score = state.score[Side::Computer];
   const bool odd_score = score >= 1 && score <= 11 && score % 2 == 1;
-  return state.CompLedRound && state.RoundResult1 == kRoundOpen && odd_score &&
-         state.TrucoState == 0;
+  return state.computer_led_round && state.RoundAt(1).result == RoundResult::Open && odd_score &&
+         !state.stake.Made(Call::Truco);
 }
 
 }  // namespace
 
 std::array<int, 3> SortedHandStrengths(const TableState& state) {
-  return SortedAsText<3>({state.CompStrength1, state.CompStrength2, state.CompStrength3});
+  std::array<int, 3> sorted{};
+  const Hand& hand = state.hands[Side::Computer];
+  std::transform(hand.begin(), hand.end(), sorted.begin(),
+                 [](const HandCard& card) { return card.strength; });
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
 }
 
 int PickLeadCard(const TableState& state) {
@@ -41,7 +46,7 @@ int PickLowestCard(const TableState& state) {
 
 int PickBeatingCard(const TableState& state) {
   const auto sorted = SortedHandStrengths(state);
-  const int user = state.UserTableStrength;
+  const int user = state.table_strength[Side::User];
   for (int strength : sorted) {
     if (strength > user) return strength;
   }
@@ -51,12 +56,12 @@ int PickBeatingCard(const TableState& state) {
   return 0;
 }
 
-int HandCardWithStrength(const TableState& state, int strength) {
-  if (strength == 0) return 0;
-  for (int k = 1; k <= 3; ++k) {
-    if (Nth(state, kCompStrengths, k) == strength) return k;
-  }
-  return 0;
+int PickAnswerCard(const TableState& state) {
+  const int user = state.table_strength[Side::User];
+  const int lowest = PickLowestCard(state);
+  if (PickLeadCard(state) < user || lowest > user) return lowest;
+  const int beating = PickBeatingCard(state);
+  return beating != 0 ? beating : lowest;
 }
 
 }  // namespace zimbral

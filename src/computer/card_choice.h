@@ -9,7 +9,7 @@
 namespace zimbral {
 
 // The computer's three hand strengths in ascending order, played cards (0)
-// first. Sorted as two-digit texts, which is numeric order below 100.
+// first.
 std::array<int, 3> SortedHandStrengths(const TableState& state);
 
 // The card to lead with: the middle of three, the lower of two, the last.
@@ -19,9 +19,9 @@ int PickLeadCard(const TableState& state);
 int PickLowestCard(const TableState& state);
 // The cheapest card that beats the user's table card; else one that ties.
 int PickBeatingCard(const TableState& state);
-
-// The first of hand cards 1, 2, 3 with the given strength; 0 if none holds
-// it (a played card, strength 0, is never chosen).
-int HandCardWithStrength(const TableState& state, int strength);
+// The card that answers the user's table card: the cheapest when even the
+// lead card would lose or when the cheapest already wins, else the cheapest
+// that beats or ties it, else the cheapest.
+int PickAnswerCard(const TableState& state);
 
 }  // namespace zimbral

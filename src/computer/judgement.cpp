@@ -4,7 +4,6 @@
 #include <array>
 
 #include "computer/card_choice.h"
-#include "computer/strength_sort.h"
 
 namespace zimbral {
 namespace {
@@ -18,13 +17,20 @@ constexpr bool IsPlain(int s) { return s < 40; }
 
 using Four = std::array<int, 4>;
 
-// The computer's hand cards and its table card.
-Four CompFour(const TableState& s) {
-  return {s.CompStrength1, s.CompStrength2, s.CompStrength3, s.CompTableStrength};
+// A side's hand cards and its table card.
+Four FourOf(const TableState& s, Side side) {
+  const Hand& hand = s.hands[side];
+  return {hand[0].strength, hand[1].strength, hand[2].strength, s.table_strength[side]};
 }
-Four UserFour(const TableState& s) {
-  return {s.UserStrength1, s.UserStrength2, s.UserStrength3, s.UserTableStrength};
+Four ComputerFour(const TableState& s) { return FourOf(s, Side::Computer); }
+Four UserFour(const TableState& s) { return FourOf(s, Side::User); }
+
+Four Sorted(Four four) {
+  std::sort(four.begin(), four.end());
+  return four;
 }
+
+RoundResult ResultOf(const TableState& s, int round) { return s.RoundAt(round).result; }
 
 template <typename Pred>
 int CountIf(const Four& four, Pred pred) {
@@ -32,11 +38,12 @@ int CountIf(const Four& four, Pred pred) {
 }
 
 bool HasStrength70(const TableState& s) {
-  return CountIf(CompFour(s), [](int v) { return v == 70; }) > 0;
+  return CountIf(ComputerFour(s), [](int v) { return v == 70; }) > 0;
 }
 
 bool LeadsByThreeAtTenOrLess(const TableState& s) {
-  return s.CompScore - s.UserScore >= 3 && s.CompScore <= 10;
+  const int comp = s.score[Side::Computer];
+  return comp - s.score[Side::User] >= 3 && comp <= 10;
 }
 
 bool StrongFirstRound(int m, int sum) {
@@ -44,39 +51,46 @@ bool StrongFirstRound(int m, int sum) {
 }
 
 bool StrongSecondRound(const TableState& s, int m, int sum) {
-  const int r1 = s.RoundResult1;
-  return m == 2 || (m == 1 && sum >= 20) || (m >= 1 && r1 == kRoundComputer) ||
-         (m == 0 && r1 == kRoundTie && sum >= 40) ||
-         (m == 0 && r1 == kRoundComputer && (sum >= 31 || s.CompTableStrength >= 14));
+  const RoundResult r1 = ResultOf(s, 1);
+  return m == 2 || (m == 1 && sum >= 20) || (m >= 1 && r1 == RoundResult::Computer) ||
+         (m == 0 && r1 == RoundResult::Tie && sum >= 40) ||
+         (m == 0 && r1 == RoundResult::Computer &&
+          (sum >= 31 || s.table_strength[Side::Computer] >= 14));
 }
 
 bool StrongThirdRound(const TableState& s, int m, int sum) {
-  const int r1 = s.RoundResult1;
-  const int r2 = s.RoundResult2;
-  const bool settled_pair = (r1 == 0 && r2 == 0) || (r1 == 1 && r2 == 2) || (r1 == 2 && r2 == 1);
-  return m == 1 || ((r1 == 0 || r1 == 1) && sum >= 20) || (sum >= 11 && settled_pair);
+  using enum RoundResult;
+  const RoundResult r1 = ResultOf(s, 1);
+  const RoundResult r2 = ResultOf(s, 2);
+  const bool settled_pair =
+      (r1 == Tie && r2 == Tie) || (r1 == Computer && r2 == User) || (r1 == User && r2 == Computer);
+  return m == 1 || ((r1 == Tie || r1 == Computer) && sum >= 20) || (sum >= 11 && settled_pair);
 }
 
 }  // namespace
 
-int CountManilhas(const TableState& state) { return CountIf(CompFour(state), IsManilha); }
+int CountManilhas(const TableState& state) { return CountIf(ComputerFour(state), IsManilha); }
 
 int SumPlainStrength(const TableState& state) {
   int sum = 0;
-  for (int s : CompFour(state)) {
+  for (int s : ComputerFour(state)) {
     if (IsPlain(s)) sum += s;
   }
   return sum;
 }
 
-bool NoCardBelowKing(const TableState& state) { return CountIf(CompFour(state), IsBelowKing) == 0; }
+bool NoCardBelowKing(const TableState& state) {
+  return CountIf(ComputerFour(state), IsBelowKing) == 0;
+}
 
-bool NoCardBelowAce(const TableState& state) { return CountIf(CompFour(state), IsBelowAce) == 0; }
+bool NoCardBelowAce(const TableState& state) {
+  return CountIf(ComputerFour(state), IsBelowAce) == 0;
+}
 
 bool StrongHand(const TableState& state) {
   const int m = CountManilhas(state);
   const int sum = SumPlainStrength(state);
-  switch (state.Round) {
+  switch (state.round_number) {
     case 1: return StrongFirstRound(m, sum);
     case 2: return StrongSecondRound(state, m, sum);
     case 3: return StrongThirdRound(state, m, sum);
@@ -85,41 +99,44 @@ bool StrongHand(const TableState& state) {
 }
 
 bool TrucoJudgement(const TableState& state, bool asked) {
+  using enum RoundResult;
   const int m = CountManilhas(state);
-  const int r1 = state.RoundResult1;
-  if (state.CompScore == 11 && state.UserScore <= 10) {
-    const bool all_above_ace =
-        state.CompStrength1 > 14 && state.CompStrength2 > 14 && state.CompStrength3 > 14;
+  const RoundResult r1 = ResultOf(state, 1);
+  if (state.score[Side::Computer] == 11 && state.score[Side::User] <= 10) {
+    const Hand& hand = state.hands[Side::Computer];
+    const bool all_above_ace = std::all_of(hand.begin(), hand.end(),
+                                           [](const HandCard& card) { return card.strength > 14; });
     return m >= 2 || all_above_ace || OutranksUser(state);
   }
-  if (asked) return !(r1 == kRoundUser && PickLeadCard(state) < 14) && OutranksUser(state);
-  if (r1 == kRoundUser) return false;
-  if (r1 == kRoundOpen && m >= 2) return true;
-  if (r1 == kRoundComputer && m >= 1) return true;
-  if (state.RoundResult2 == kRoundComputer && m >= 1) return true;
+  if (asked) return !(r1 == User && PickLeadCard(state) < 14) && OutranksUser(state);
+  if (r1 == User) return false;
+  if (r1 == Open && m >= 2) return true;
+  if (r1 == Computer && m >= 1) return true;
+  if (ResultOf(state, 2) == Computer && m >= 1) return true;
   if (CountIf(UserFour(state), IsLowCard) >= 2) return false;
-  if (CountIf(CompFour(state), IsLowCard) >= 1) return LeadsByThreeAtTenOrLess(state);
+  if (CountIf(ComputerFour(state), IsLowCard) >= 1) return LeadsByThreeAtTenOrLess(state);
   return true;
 }
 
 bool NoveJudgement(const TableState& state) {
   if (CountManilhas(state) >= 2 && HasStrength70(state)) return true;
-  if (state.RoundResult1 == kRoundComputer && HasStrength70(state)) return true;
-  if (CountIf(CompFour(state), IsBelowAce) > 0) return false;
+  if (ResultOf(state, 1) == RoundResult::Computer && HasStrength70(state)) return true;
+  if (CountIf(ComputerFour(state), IsBelowAce) > 0) return false;
   return LeadsByThreeAtTenOrLess(state);
 }
 
 bool OutranksUser(const TableState& state) {
-  const Four comp = SortedAsText(CompFour(state));
-  const Four user = SortedAsText(UserFour(state));
+  using enum RoundResult;
+  const Four comp = Sorted(ComputerFour(state));
+  const Four user = Sorted(UserFour(state));
   int places = 0;
   for (int k = 3; k >= 0; --k) {
     if (comp[k] >= user[k] && comp[k] + user[k] > 0) ++places;
   }
-  const int r1 = state.RoundResult1;
-  if (r1 == kRoundOpen) return places >= 2;
-  if (r1 == kRoundComputer) return places >= 1;
-  if (r1 == kRoundUser && state.RoundResult2 == kRoundComputer) return places >= 1;
+  const RoundResult r1 = ResultOf(state, 1);
+  if (r1 == Open) return places >= 2;
+  if (r1 == Computer) return places >= 1;
+  if (r1 == User && ResultOf(state, 2) == Computer) return places >= 1;
   return false;
 }
 

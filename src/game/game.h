@@ -1,63 +1,55 @@
-// The game: the table state and every operation of the rules and of the
-// computer player on it. The windows call the event operations (clicks,
-// keys, menu) and display the state; everything shown goes through the view.
+// The game: the table state and every rule on it. The windows call the event
+// operations (clicks, keys, menu) and display the state; everything shown
+// goes through the view. The computer's decisions come from the opponent.
 //
-// No operation fails: one that does not apply at the moment does nothing.
+// No operation fails: one that does not apply at the moment does nothing,
+// and every event before the game has started does nothing.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "game/deal_source.h"
 #include "game/key_map.h"
+#include "game/opponent.h"
 #include "game/password_checker.h"
-#include "game/random_source.h"
 #include "game/table_state.h"
 #include "game/table_view.h"
 
 namespace zimbral {
 
-// The six round markers, for their click messages.
-enum class Marker {
-  PrimeiraMinha,
-  SegundaMinha,
-  TerceiraMinha,
-  PrimeiraSua,
-  SegundaSua,
-  TerceiraSua
-};
-
 class Game {
  public:
-  // The view, the random source and the reveal password's checker outlive
-  // the game.
-  Game(TableView& view, RandomSource& random, const PasswordChecker& reveal_password);
+  // The view, the deals, the opponent and the reveal password's checker
+  // outlive the game.
+  Game(TableView& view, DealSource& deals, const Opponent& opponent,
+       const PasswordChecker& reveal_password);
 
   const TableState& State() const { return state_; }
   // Direct access for tests and the scenario runner, which set up situations.
   TableState& MutableState() { return state_; }
 
   // ---- Events of the table window. Each runs to its end, then repaints.
-  void FormShow();
-  void sCartaClick(int card);  // the user plays hand card 1..3
-  void mCartaClick(int card);  // a click on a computer hand card
-  void ViradaClick();          // the vira: the manilhas dialog
-  void Button2Click();         // "Sobre": the about dialog
-  void MarkerClick(Marker marker);
-  void BtTrucoClick();
-  void BtCorrerClick();
-  void MostraCartas1Click();        // F9: show or hide the computer's hand
-  void ToggleRaises();              // F12
-  void ChooseBackDesign(int item);  // an item of kBackMenu
+  void Start();                            // the window first shows: the first deal
+  void PlayCard(int card);                 // the user plays hand card 1..3
+  void PeekComputerCard(int card);         // a click on a computer hand card 1..3
+  void AskManilhas();                      // the vira: the manilhas dialog
+  void AskAbout();                         // "Sobre": the about dialog
+  void ClickMarker(Side side, int round);  // a round marker
+  void CallTruco();                        // the user's call or raise
+  void Run();                              // the user runs from the hand
+  void RevealComputerHand();               // F9: show or hide the computer's hand
+  void ToggleRaises();                     // F12
+  void ChooseBackDesign(int item);         // an item of kBackMenu
   void KeyPress(Key key, Modifiers modifiers);
   void Close();  // Esc or the window's close: the program ends
 
   // ---- Steps of the rules, public so tests can run them on a set-up table.
   void DealNewHand();
   void FinishRound();
-  void AwardStake(int side);
-  void AwardPoints(int side, int points);
-  void AnnouncePoints(int side, int points);
-  int Stake() const;
+  void AwardStake(Side side);
+  void AwardPoints(Side side, int points);
+  void AnnouncePoints(Side side, int points);
   void ComputerTurn(int round);
   void ComputerOpensHand(int round);
   void PlayComputerCard(int card, int round);
@@ -70,7 +62,8 @@ class Game {
   // Showing things; each skips what it would show once the program is ending.
   void Say(const std::string& text);
   void SayPlain(const std::string& text);
-  void RunDialog(const std::string& name, const std::function<void()>& show);
+  // A dialog's answer; Closed without showing it once the program is ending.
+  Answer RunDialog(const char* name, const std::function<Answer()>& ask);
   void RequestQuit();
   void EndProgramIfAsked();
 
@@ -78,9 +71,7 @@ class Game {
   void ResetTableForHand();
   void AskToPlayAgain();
   void StartNewGame();
-  void DealSevenCards();
-  void SetManilhas();
-  void ComputeStrengths();
+  void TakeDeal(const Deal& deal);
 
   // Rounds.
   bool RefusesElevenPointHandAtUserCard() const;
@@ -95,35 +86,34 @@ class Game {
   Winner HandWinnerAfterRound3() const;
   void EndHand(Winner winner);
   void DealAndPassLead();
-
-  // Raising.
-  bool ComputerAcceptsCall() const;
-  int CorrerPoints() const;
+  void ShowScore(Side side);
 
   // The computer's turn.
   bool RefusesElevenPointHandToLead(int round) const;
   void RefuseElevenPointHand(Closer closer);
   void EarlyClose(Closer closer);
   bool MakeOffer(RaiseOffer offer, int round, Closer closer);
-  bool WantsToOffer(RaiseOffer offer, int round) const;
+  bool OfferApplies(RaiseOffer offer) const;
   void TakeUpDialogSix();
   void PlayLeadCard(int round);
 
   TableView& view_;
-  RandomSource& random_;
+  DealSource& deals_;
+  const Opponent& opponent_;
   const PasswordChecker& reveal_password_;
   TableState state_;
   bool end_asked_ = false;
   int event_depth_ = 0;
 };
 
-// Brackets one event of the table window: events that come after the program
-// was asked to end do nothing, and the view repaints once the outermost event
-// has run to its end.
+// Brackets one event of the table window: events that come before the game
+// has started or after the program was asked to end do nothing, and the view
+// repaints once the outermost event has run to its end.
 class Game::EventScope {
  public:
   explicit EventScope(Game& game)
-      : game_(game), runs_(game.event_depth_ > 0 || !game.state_.QuitRequested) {
+      : game_(game),
+        runs_(game.event_depth_ > 0 || (game.state_.started && !game.state_.quit_requested)) {
     ++game_.event_depth_;
   }
   ~EventScope() {

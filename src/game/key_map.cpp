@@ -4,7 +4,7 @@ namespace zimbral {
 namespace {
 
 TableCommand PlayIfHeld(const TableState& state, int k) {
-  if (!Nth(state, kUserHandViews, k).Visible()) return TableCommand::None;
+  if (!state.HandAt(Side::User, k).held) return TableCommand::None;
   return static_cast<TableCommand>(static_cast<int>(TableCommand::PlayCard1) + k - 1);
 }
 
@@ -14,8 +14,8 @@ TableCommand ShortcutWithoutModifiers(Key key, const TableState& state) {
     case Key::F3: return PlayIfHeld(state, 2);
     case Key::F4: return PlayIfHeld(state, 3);
     case Key::F6: return TableCommand::ShowAbout;
-    case Key::F7: return state.BtTruco.Enabled ? TableCommand::CallTruco : TableCommand::None;
-    case Key::F8: return state.BtCorrer.Enabled ? TableCommand::Run : TableCommand::None;
+    case Key::F7: return state.stake.user_may_call ? TableCommand::CallTruco : TableCommand::None;
+    case Key::F8: return state.user_may_run ? TableCommand::Run : TableCommand::None;
     default: return TableCommand::None;
   }
 }

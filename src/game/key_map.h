@@ -29,8 +29,8 @@ enum class TableCommand {
   Quit,
 };
 
-// F2..F8 act only without Shift, Ctrl and Alt and only while their control
-// takes clicks (a hand card in hand, an enabled button); F5 opens the
+// F2..F8 act only without Shift, Ctrl and Alt and only while what they do
+// is open to the user (a card still held, a call or running allowed); F5 opens the
 // manilhas with any modifiers; F9, F12 and Esc ignore modifiers.
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state);
 

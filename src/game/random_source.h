@@ -1,5 +1,5 @@
-// The one source of randomness of the game. Dealing draws from it; the
-// program seeds it from the clock, tests fix it or script its draws.
+// The one source of randomness of the game. Random deals draw from it; the
+// program seeds it from the clock, tests fix the seed.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,7 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniformly drawn integer in 0..count-1; count is at least 1.
   virtual int Below(int count) = 0;
-  // Seeds the generator again from the time of day. The game does this each
-  // time a card view is built (the about dialog builds one per showing).
+  // Seeds the generator again from the time of day.
   virtual void SeedFromClock() = 0;
 };
 

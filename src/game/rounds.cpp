@@ -1,18 +1,27 @@
 // The user's card plays, the computer's answer, and how rounds and hands end.
-#include "computer/card_choice.h"
-#include "computer/judgement.h"
 #include "game/game.h"
 
 namespace zimbral {
+namespace {
 
-void Game::sCartaClick(int card) {
+bool IsHandCard(int card) { return card >= 1 && card <= 3; }
+
+RoundResult Compare(int user, int computer) {
+  return user > computer   ? RoundResult::User
+         : user < computer ? RoundResult::Computer
+                           : RoundResult::Tie;
+}
+
+}  // namespace
+
+void Game::PlayCard(int card) {
   EventScope event(*this);
-  if (!event.Runs() || card < 1 || card > 3 || !Nth(state_, kUserHandViews, card).Visible()) return;
-  if (state_.UserScore == 11) {
+  if (!event.Runs() || !IsHandCard(card) || !state_.HandAt(Side::User, card).held) return;
+  if (state_.score[Side::User] == 11) {
     // Holding 11 the user plays on: the computer's first card shows, and
     // there is no running from this hand any more.
-    state_.pMinha.SetShowDeck(false);
-    state_.BtCorrer.Enabled = false;
+    state_.looks.played[Side::Computer][0].face_down = false;
+    state_.user_may_run = false;
   }
   if (RefusesElevenPointHandAtUserCard()) {
     RefuseElevenPointHandAtUserCard();
@@ -25,164 +34,153 @@ void Game::sCartaClick(int card) {
 // At 11 points the computer looks at its hand at the user's first card of a
 // hand the user leads, and gives the user one point rather than play it.
 bool Game::RefusesElevenPointHandAtUserCard() const {
-  const bool holds_all_three =
-      state_.mCarta01.Visible() && state_.mCarta02.Visible() && state_.mCarta03.Visible();
-  return state_.CompScore == 11 && state_.UserScore <= 10 && holds_all_three && !StrongHand(state_);
+  return state_.score[Side::Computer] == 11 && state_.score[Side::User] <= 10 &&
+         state_.HoldsAll(Side::Computer) && !opponent_.PlaysElevenPointHand(state_, false);
 }
 
 void Game::RefuseElevenPointHandAtUserCard() {
   Say("Eu não vou,leve só um.");
-  AwardStake(kSideUser);
-  state_.LblVoce.Caption = std::to_string(state_.UserScore);
-  state_.CompLedRound = false;
+  AwardStake(Side::User);
+  ShowScore(Side::User);
+  state_.computer_led_round = false;
   DealNewHand();
-  if (state_.CompLedHand) {
-    state_.CompLedHand = false;
+  if (state_.computer_led_hand) {
+    state_.computer_led_hand = false;
   } else {
     ComputerOpensHand(1);
   }
 }
 
 void Game::PutUserCardOnTable(int card) {
-  CardView& hand = Nth(state_, kUserHandViews, card);
-  CardView& slot = Nth(state_, kUserSlots, state_.Round);
-  hand.SetVisible(false);
-  slot.SetValue(hand.Value());
-  slot.SetSuit(hand.Suit());
-  slot.SetVisible(true);
-  std::int32_t& strength = Nth(state_, kUserStrengths, card);
-  state_.UserTableStrength = strength;
-  strength = 0;
-  if (state_.CompLedRound) {
-    const int user = state_.UserTableStrength;
-    const int comp = state_.CompTableStrength;
-    Nth(state_, kRoundResults, state_.Round) = user > comp   ? kRoundUser
-                                               : user < comp ? kRoundComputer
-                                                             : kRoundTie;
+  HandCard& hand = state_.HandAt(Side::User, card);
+  Round& round = state_.CurrentRound();
+  hand.held = false;
+  round.card[Side::User] = hand.card;
+  round.played[Side::User] = true;
+  state_.table_strength[Side::User] = hand.strength;
+  hand.strength = 0;
+  if (state_.computer_led_round) {
+    round.result =
+        Compare(state_.table_strength[Side::User], state_.table_strength[Side::Computer]);
   }
 }
 
 void Game::FinishRound() {
-  if (!state_.CompLedRound) AnswerUserCard();
-  state_.UserTableStrength = 0;
-  state_.CompTableStrength = 0;
-  state_.CompLedRound = false;
+  if (!state_.computer_led_round) AnswerUserCard();
+  state_.table_strength = {};
+  state_.computer_led_round = false;
   ShowRoundMarkers();
-  state_.NewHandByComputer = false;
+  state_.computer_opened_hand = false;
   GoOnAfterRound();
 }
 
-// The computer answers the card the user led: it gives the round up when
-// the card it would lead is lower, wins it with its cheapest card when that
-// is enough, and otherwise wins or ties with the cheapest card that does.
+// The computer answers the card the user led with the card it picks; the
+// round goes to the stronger card.
 void Game::AnswerUserCard() {
-  const int round = state_.Round;
-  const int user = state_.UserTableStrength;
-  std::int32_t& result = Nth(state_, kRoundResults, round);
-  state_.CompPlayed = false;
-  if (PickLeadCard(state_) < user) {
-    PlayPickedCard(PickLowestCard(state_), round);
-    result = kRoundUser;
-  } else if (PickLowestCard(state_) > user && !state_.CompPlayed) {
-    PlayPickedCard(PickLowestCard(state_), round);
-    result = kRoundComputer;
-  } else if (!state_.CompPlayed) {
-    const int beating = PickBeatingCard(state_);
-    const int played = beating != 0 ? beating : PickLowestCard(state_);
-    result = beating != 0 ? kRoundComputer : kRoundUser;
-    PlayPickedCard(played, round);
-    if (played == user) result = kRoundTie;
-  }
+  const int picked = opponent_.AnswerCard(state_);
+  const int round = state_.round_number;
+  state_.CurrentRound().result = Compare(state_.table_strength[Side::User], picked);
+  PlayPickedCard(picked, round);
 }
 
 void Game::PlayPickedCard(int strength, int round) {
-  if (const int card = HandCardWithStrength(state_, strength)) PlayComputerCard(card, round);
+  if (strength == 0) return;
+  for (int k = 1; k <= 3; ++k) {
+    if (state_.HandAt(Side::Computer, k).strength == strength) {
+      PlayComputerCard(k, round);
+      return;
+    }
+  }
 }
 
 void Game::ShowRoundMarkers() {
-  for (int k = 1; k <= 3; ++k) {
-    const int result = Nth(state_, kRoundResults, k);
-    if (result == kRoundComputer) Nth(state_, kCompMarkers, k).Visible = true;
-    if (result == kRoundUser) Nth(state_, kUserMarkers, k).Visible = true;
+  for (Round& round : state_.rounds) {
+    if (round.result == RoundResult::Computer) round.marked[Side::Computer] = true;
+    if (round.result == RoundResult::User) round.marked[Side::User] = true;
   }
 }
 
 void Game::GoOnAfterRound() {
-  switch (state_.Round) {
+  switch (state_.round_number) {
     case 1:
-      if (state_.RoundResult1 == kRoundComputer) {
+      if (state_.RoundAt(1).result == RoundResult::Computer) {
         ComputerTurn(2);
         AfterComputerTurn();
       } else {
-        state_.Round = 2;
+        state_.round_number = 2;
       }
       break;
     case 2:
       if (const Winner winner = HandWinnerAfterRound2(); winner != Winner::None) {
         EndHand(winner);
-      } else if (state_.RoundResult2 == kRoundComputer) {
+      } else if (state_.RoundAt(2).result == RoundResult::Computer) {
         ComputerTurn(3);
         AfterComputerTurn();
       } else {
-        state_.Round = 3;
+        state_.round_number = 3;
       }
       break;
-    case 3: EndHand(HandWinnerAfterRound3()); break;
-    default: break;
+    default: EndHand(HandWinnerAfterRound3()); break;
   }
 }
 
 void Game::AfterComputerTurn() {
-  if (state_.NewHandByComputer) return;  // a new hand began and is led
-  if (state_.HandClosed) {               // a new hand waits for the user
-    state_.HandClosed = false;
+  if (state_.computer_opened_hand) return;  // a new hand began and is led
+  if (state_.hand_closed) {                 // a new hand waits for the user
+    state_.hand_closed = false;
     return;
   }
-  ++state_.Round;
+  if (state_.round_number < 3) ++state_.round_number;
 }
 
 // A side that took both rounds, or one round with the other tied, wins.
 Game::Winner Game::HandWinnerAfterRound2() const {
-  const int r1 = state_.RoundResult1;
-  const int r2 = state_.RoundResult2;
-  const int decided = r1 == r2 ? r1 : r1 == kRoundTie ? r2 : r2 == kRoundTie ? r1 : kRoundTie;
-  if (decided == kRoundComputer) return Winner::Computer;
-  if (decided == kRoundUser) return Winner::User;
+  const RoundResult r1 = state_.RoundAt(1).result;
+  const RoundResult r2 = state_.RoundAt(2).result;
+  const RoundResult decided = r1 == r2                 ? r1
+                              : r1 == RoundResult::Tie ? r2
+                              : r2 == RoundResult::Tie ? r1
+                                                       : RoundResult::Tie;
+  if (decided == RoundResult::Computer) return Winner::Computer;
+  if (decided == RoundResult::User) return Winner::User;
   return Winner::None;
 }
 
+// After three rounds: the side that took the third round and one other, or
+// the first when the third was tied; with the first two tied, the third
+// decides; three ties leave the hand to nobody.
 Game::Winner Game::HandWinnerAfterRound3() const {
-  const int r1 = state_.RoundResult1;
-  const int r2 = state_.RoundResult2;
-  const int r3 = state_.RoundResult3;
-  if (r3 == kRoundComputer && (r1 == kRoundComputer || r2 == kRoundComputer))
-    return Winner::Computer;
-  if (r3 == kRoundTie && r1 == kRoundComputer) return Winner::Computer;
-  if (r3 == kRoundTie && r1 == kRoundUser) return Winner::User;
-  if (r3 == kRoundUser && (r1 == kRoundUser || r2 == kRoundUser)) return Winner::User;
-  if (r1 + r2 + r3 == 0) return Winner::Nobody;
-  if (r1 + r2 == 0 && r3 == kRoundComputer) return Winner::Computer;
-  if (r1 + r2 == 0 && r3 == kRoundUser) return Winner::User;
+  using enum RoundResult;
+  const RoundResult r1 = state_.RoundAt(1).result;
+  const RoundResult r2 = state_.RoundAt(2).result;
+  const RoundResult r3 = state_.RoundAt(3).result;
+  if (r3 == Computer && (r1 == Computer || r2 == Computer)) return Winner::Computer;
+  if (r3 == Tie && r1 == Computer) return Winner::Computer;
+  if (r3 == Tie && r1 == User) return Winner::User;
+  if (r3 == User && (r1 == User || r2 == User)) return Winner::User;
+  if (r1 == Tie && r2 == Tie && r3 == Tie) return Winner::Nobody;
+  if (r1 == Tie && r2 == Tie && r3 == Computer) return Winner::Computer;
+  if (r1 == Tie && r2 == Tie && r3 == User) return Winner::User;
   return Winner::None;
 }
 
 void Game::EndHand(Winner winner) {
   switch (winner) {
     case Winner::Computer:
-      if (state_.UserScore == 11) {
-        AwardPoints(kSideComputer, 3);
+      if (state_.score[Side::User] == 11) {
+        AwardPoints(Side::Computer, 3);
       } else {
-        AwardStake(kSideComputer);
+        AwardStake(Side::Computer);
       }
-      state_.LblEu.Caption = std::to_string(state_.CompScore);
+      ShowScore(Side::Computer);
       break;
     case Winner::User:
-      if (state_.CompScore == 11) {
-        AwardPoints(kSideUser, 3);
+      if (state_.score[Side::Computer] == 11) {
+        AwardPoints(Side::User, 3);
       } else {
-        AwardStake(kSideUser);
+        AwardStake(Side::User);
       }
-      state_.LblVoce.Caption = std::to_string(state_.UserScore);
+      ShowScore(Side::User);
       break;
     case Winner::Nobody: Say("Empatou, ninguem leva"); break;
     case Winner::None: return;
@@ -194,8 +192,8 @@ void Game::EndHand(Winner winner) {
 // leads it.
 void Game::DealAndPassLead() {
   DealNewHand();
-  if (state_.CompLedHand) {
-    state_.CompLedHand = false;
+  if (state_.computer_led_hand) {
+    state_.computer_led_hand = false;
   } else {
     ComputerTurn(1);
   }

@@ -1,75 +1,50 @@
-// The user's Truco and Correr buttons.
-#include "computer/judgement.h"
+// The user's call or raise, and running from the hand.
 #include "game/game.h"
 
 namespace zimbral {
 
-void Game::BtTrucoClick() {
+// The user calls what the button offers: truco, six or nine (never twelve).
+// Accepted, every call up to it stands as the computer's acceptance;
+// refused, they are open again and the user takes the stake below.
+void Game::CallTruco() {
   EventScope event(*this);
-  if (!event.Runs() || !state_.BtTruco.Enabled) return;
-  const std::string caption = state_.BtTruco.Caption;
-  if (caption != "Truco" && caption != "Seis" && caption != "Nove") return;
-  const bool to_six = caption == "Seis";
-  const bool to_nine = caption == "Nove";
+  StakeLadder& stake = state_.stake;
+  if (!event.Runs() || !stake.user_may_call || stake.offered == Call::Doze) return;
+  const Call call = stake.offered;
 
-  if (ComputerAcceptsCall()) {
-    state_.BtTruco.Enabled = false;
+  if (opponent_.AcceptsCall(state_)) {
+    stake.user_may_call = false;
     Say("Venha...");
-    state_.TrucoState = 2;
-    if (to_six || to_nine) state_.SeisState = 2;
-    if (to_nine) state_.NoveState = 2;
+    for (Call made = Call::Truco; made <= call; made = NextCall(made)) {
+      stake[made] = CallState::ComputerAccepted;
+    }
     return;
   }
 
   Say("É Melhor eu Correr");
-  state_.TrucoState = 0;
-  if (to_six || to_nine) state_.SeisState = 0;
-  if (to_nine) state_.NoveState = 0;
-  if (to_six) {
-    AwardPoints(kSideUser, 3);
-  } else if (to_nine) {
-    AwardPoints(kSideUser, 6);
+  for (Call made = Call::Truco; made <= call; made = NextCall(made)) stake[made] = CallState::Open;
+  if (call == Call::Truco) {
+    AwardStake(Side::User);
   } else {
-    AwardStake(kSideUser);
+    AwardPoints(Side::User, CallValue(call) - 3);
   }
-  state_.LblVoce.Caption = std::to_string(state_.UserScore);
-  state_.CompLedRound = false;
+  ShowScore(Side::User);
+  state_.computer_led_round = false;
   DealAndPassLead();
 }
 
-// The computer takes the user's truco near the end of a game only with a
-// hand of Aces and better; otherwise, and for six and nine, with a hand of
-// Kings and better or when its judgement says so.
-bool Game::ComputerAcceptsCall() const {
-  if (state_.BtTruco.Caption == "Truco" && state_.UserScore > 8) return NoCardBelowAce(state_);
-  return NoCardBelowKing(state_) || TrucoJudgement(state_, true);
-}
-
-void Game::BtCorrerClick() {
+void Game::Run() {
   EventScope event(*this);
-  if (!event.Runs() || !state_.BtCorrer.Enabled) return;
-  AwardPoints(kSideComputer, CorrerPoints());
-  state_.LblEu.Caption = std::to_string(state_.CompScore);
+  if (!event.Runs() || !state_.user_may_run) return;
+  AwardPoints(Side::Computer, state_.stake.RunPays(state_.score[Side::User]));
+  ShowScore(Side::Computer);
   DealNewHand();
-  if (state_.CompLedHand || state_.CompLedRound) {
-    state_.CompLedHand = false;
-    state_.CompLedRound = false;
+  if (state_.computer_led_hand || state_.computer_led_round) {
+    state_.computer_led_hand = false;
+    state_.computer_led_round = false;
   } else {
     ComputerTurn(1);
   }
-}
-
-// Running pays the computer the stake in force, read off the Truco button:
-// its caption names the next raise, and a disabled button means the last
-// raise was the user's and was accepted. Past "Nove" the button stays
-// disabled and no longer tells nine from twelve, so the stake fields do.
-int Game::CorrerPoints() const {
-  const std::string& caption = state_.BtTruco.Caption;
-  const bool enabled = state_.BtTruco.Enabled;
-  if (caption == "Truco") return enabled || state_.UserScore >= 11 ? 1 : 3;
-  if (caption == "Seis") return enabled ? 3 : 6;
-  if (caption == "Nove") return enabled ? 6 : 9;
-  return Stake();
 }
 
 }  // namespace zimbral

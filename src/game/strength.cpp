@@ -1,10 +1,8 @@
 #include "game/strength.h"
 
-#include "game/table_state.h"
-
 namespace zimbral {
 
-TCardValue ManilhaValue(TCardValue vira) {
+Rank ManilhaRank(Rank vira) {
   switch (vira) {
     case 1: return 2;
     case 2: return 3;
@@ -13,37 +11,42 @@ TCardValue ManilhaValue(TCardValue vira) {
     case 11: return 13;
     case 12: return 11;
     case 13: return 1;
-    default: return static_cast<TCardValue>(vira + 1);  // 4..6 -> 5..7
+    default: return static_cast<Rank>(vira + 1);  // 4..6 -> 5..7
   }
+}
+
+std::array<Card, 4> Manilhas(Rank manilha_rank) {
+  return {Card{manilha_rank, Suit::Clubs}, Card{manilha_rank, Suit::Hearts},
+          Card{manilha_rank, Suit::Spades}, Card{manilha_rank, Suit::Diamonds}};
 }
 
 namespace {
 
-int PlainStrength(TCardValue value) {
-  switch (value) {
+int PlainStrength(Rank rank) {
+  switch (rank) {
     case 1: return 14;
     case 2: return 20;
     case 3: return 30;
     case 11: return 12;
     case 12: return 11;
-    default: return value;
+    default: return rank;
   }
+}
+
+int ManilhaStrength(Suit suit) {
+  switch (suit) {
+    case Suit::Clubs: return 70;
+    case Suit::Hearts: return 60;
+    case Suit::Spades: return 50;
+    case Suit::Diamonds: return 40;
+  }
+  return 40;
 }
 
 }  // namespace
 
-int CardStrength(const CardView& card, const Manilhas& manilhas) {
-  if (card.SameCard(manilhas.Gato)) return 70;
-  if (card.SameCard(manilhas.Copa)) return 60;
-  if (card.SameCard(manilhas.Espa)) return 50;
-  if (card.SameCard(manilhas.Mole)) return 40;
-  return PlainStrength(card.Value());
-}
-
-std::string ZeroPad(int width, int number) {
-  std::string text = std::to_string(number);
-  while (static_cast<int>(text.size()) < width) text.insert(text.begin(), '0');
-  return text;
+int CardStrength(Card card, Rank manilha_rank) {
+  return card.rank == manilha_rank ? ManilhaStrength(card.suit) : PlainStrength(card.rank);
 }
 
 }  // namespace zimbral

@@ -1,142 +1,84 @@
-// The table state record: every field of the game and every control whose
-// looks carry game state. The windows only display it.
+// The table: both hands, the vira, the three rounds of the hand, the stake
+// and the score, beside the looks only the windows use. The windows display
+// it; the rules and the computer read it.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "game/card.h"
+#include "game/looks.h"
+#include "game/side.h"
+#include "game/stake.h"
 
 namespace zimbral {
 
-// The four manilha cards of the hand, one per suit, strongest first.
-struct Manilhas {
-  // Gives the four cards the manilha value, each in its own suit.
-  void SetValue(int value);
-
-  CardView Gato;  // Clubs, 70
-  CardView Copa;  // Hearts, 60
-  CardView Espa;  // Spades, 50
-  CardView Mole;  // Diamonds, 40
+// A card in a hand: which card, its strength in this hand, and whether the
+// side still holds it. A played card has strength 0.
+struct HandCard {
+  Card card;
+  int strength = 0;
+  bool held = true;
 };
 
-struct ButtonState {
-  std::string Caption;
-  bool Enabled = true;
+using Hand = std::array<HandCard, 3>;
+
+enum class RoundResult : unsigned char { Open, Computer, User, Tie };
+
+// One of the three rounds of a hand.
+struct Round {
+  PerSide<Card> card;    // the card each side put on the table
+  PerSide<bool> played;  // whether that card lies on the table now
+  PerSide<bool> marked;  // whether the side's "won this round" marker shows
+  RoundResult result = RoundResult::Open;
 };
 
-struct LabelState {
-  std::string Caption;
-};
-
-struct MarkerState {
-  bool Visible = false;
-};
-
-// Round result codes.
-inline constexpr std::int32_t kRoundOpen = 5;
-inline constexpr std::int32_t kRoundComputer = 1;
-inline constexpr std::int32_t kRoundUser = 2;
-inline constexpr std::int32_t kRoundTie = 0;
-
-// Sides of an award.
-inline constexpr int kSideComputer = 1;
-inline constexpr int kSideUser = 2;
-
-// The back-design menu: its items in order, with the design each stands for.
-struct BackMenuItem {
-  const char* caption;  // with the "&" that marks the shortcut letter
-  TDecks deck;
-};
-inline constexpr std::array<BackMenuItem, 7> kBackMenu{{
-    {"&Castelo", TDecks::Castle},
-    {"&Padrão", TDecks::Standard1},
-    {"&Robo", TDecks::Robot},
-    {"P&raia", TDecks::Beach},
-    {"P&eixes", TDecks::Fishes1},
-    {"&Rosas", TDecks::Roses},
-    {"&Hand", TDecks::Hand},
-}};
-inline constexpr int kNoMenuItem = -1;
+// The lowest and highest score a side can hold: the game ends past 11, and
+// one hand pays at most 12.
+inline constexpr int kMinScore = 0;
+inline constexpr int kMaxScore = 23;
 
 struct TableState {
-  TableState();
+  // The hand.
+  PerSide<Hand> hands;
+  Card vira;
+  std::array<Round, 3> rounds{};
+  int round_number = 1;  // the round being played, 1..3
+  // The strength of the card each side put on the table in this round, 0
+  // before it has.
+  PerSide<int> table_strength{};
+  bool computer_led_round = false;
+  bool computer_led_hand = false;
+  bool computer_opened_hand = false;  // the computer began this hand in its turn
+  bool hand_closed = false;           // a hand ended inside the computer's turn
+  bool raises_off = false;            // the computer neither calls nor raises
 
-  // Hand and round.
-  std::int32_t Round = 0;
-  std::int32_t CompStrength1 = 0, CompStrength2 = 0, CompStrength3 = 0;
-  std::int32_t UserStrength1 = 0, UserStrength2 = 0, UserStrength3 = 0;
-  std::int32_t UserTableStrength = 0;
-  std::int32_t CompTableStrength = 0;
-  std::int32_t RoundResult1 = 0, RoundResult2 = 0, RoundResult3 = 0;
-  bool CompPlayed = false;
-  bool CompLedRound = false;
-  bool CompLedHand = false;
-  bool NewHandByComputer = false;
-  bool HandClosed = false;
-  bool RaisesOff = false;
+  StakeLadder stake;
+  bool user_may_run = true;
 
-  // Stake.
-  std::int32_t TrucoState = 0;
-  std::int32_t SeisState = 0;
-  std::int32_t NoveState = 0;
-  std::int32_t DozeState = 0;
-  std::int32_t UserRan = 0;
-
-  // Score and game.
-  std::int32_t CompScore = 0;
-  std::int32_t UserScore = 0;
-  std::string TentosText;
-
+  // The game.
+  PerSide<int> score{};
+  PerSide<int> score_shown{};  // what the score labels show
+  bool started = false;        // the first hand has been dealt
   // The program has been asked to end: the step under way runs to its end
   // without showing anything more, then the program exits.
-  bool QuitRequested = false;
+  bool quit_requested = false;
 
-  // Controls of the table window.
-  CardView sCarta01, sCarta02, sCarta03;  // the user's hand
-  CardView mCarta01, mCarta02, mCarta03;  // the computer's hand
-  CardView Virada;
-  CardView pMinha, sMinha, tMinha;  // the computer's table cards, rounds 1..3
-  CardView pSua, sSua, tSua;        // the user's table cards, rounds 1..3
-  MarkerState PrimeiraMinha, SegundaMinha, TerceiraMinha;
-  MarkerState PrimeiraSua, SegundaSua, TerceiraSua;
-  ButtonState BtTruco;
-  ButtonState BtCorrer;
-  LabelState LblEu;
-  LabelState LblVoce;
-  Manilhas Manilha;
+  TableLooks looks;
 
-  // The back-design menu: the checked item (index into kBackMenu) and
-  // whether the menu opens by itself.
-  int BackMenuChecked = kNoMenuItem;
-  bool BackMenuAutoOpen = false;
+  Round& CurrentRound() { return rounds[static_cast<std::size_t>(round_number - 1)]; }
+  const Round& CurrentRound() const { return rounds[static_cast<std::size_t>(round_number - 1)]; }
+  // Round 1..3.
+  Round& RoundAt(int number) { return rounds[static_cast<std::size_t>(number - 1)]; }
+  const Round& RoundAt(int number) const { return rounds[static_cast<std::size_t>(number - 1)]; }
+  // Hand card 1..3 of a side.
+  HandCard& HandAt(Side side, int k) { return hands[side][static_cast<std::size_t>(k - 1)]; }
+  const HandCard& HandAt(Side side, int k) const {
+    return hands[side][static_cast<std::size_t>(k - 1)];
+  }
+  // The side holds all three of its cards.
+  bool HoldsAll(Side side) const;
+  // The side holds at least one card.
+  bool HoldsAny(Side side) const;
 };
-
-// Numbered access to the controls and fields that come in threes: hand card
-// k or round r, each 1..3. Works on a const or a mutable state alike.
-inline constexpr std::array<CardView TableState::*, 3> kUserHandViews{
-    &TableState::sCarta01, &TableState::sCarta02, &TableState::sCarta03};
-inline constexpr std::array<CardView TableState::*, 3> kCompHandViews{
-    &TableState::mCarta01, &TableState::mCarta02, &TableState::mCarta03};
-inline constexpr std::array<CardView TableState::*, 3> kUserSlots{
-    &TableState::pSua, &TableState::sSua, &TableState::tSua};
-inline constexpr std::array<CardView TableState::*, 3> kCompSlots{
-    &TableState::pMinha, &TableState::sMinha, &TableState::tMinha};
-inline constexpr std::array<std::int32_t TableState::*, 3> kUserStrengths{
-    &TableState::UserStrength1, &TableState::UserStrength2, &TableState::UserStrength3};
-inline constexpr std::array<std::int32_t TableState::*, 3> kCompStrengths{
-    &TableState::CompStrength1, &TableState::CompStrength2, &TableState::CompStrength3};
-inline constexpr std::array<std::int32_t TableState::*, 3> kRoundResults{
-    &TableState::RoundResult1, &TableState::RoundResult2, &TableState::RoundResult3};
-inline constexpr std::array<MarkerState TableState::*, 3> kCompMarkers{
-    &TableState::PrimeiraMinha, &TableState::SegundaMinha, &TableState::TerceiraMinha};
-inline constexpr std::array<MarkerState TableState::*, 3> kUserMarkers{
-    &TableState::PrimeiraSua, &TableState::SegundaSua, &TableState::TerceiraSua};
-
-template <typename State, typename Member>
-auto& Nth(State& state, const std::array<Member, 3>& members, int k) {
-  return state.*members[static_cast<std::size_t>(k - 1)];
-}
 
 }  // namespace zimbral

@@ -2,21 +2,35 @@
 // and the scenario runner implement it with scripts.
 //
 // Every operation is modal: it returns only when the user has closed what it
-// showed. Dialogs report back by writing fields of the table state before
-// they return; a dialog closed without an answer writes nothing. A dialog
-// that ends the program (Esc in the manilhas, play-again and raise dialogs)
-// sets TableState::QuitRequested and writes nothing else.
+// showed. Dialogs return the user's answer; the game alone decides what an
+// answer does.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "game/card.h"
 #include "game/table_state.h"
 
 namespace zimbral {
 
 // The computer's three raise offers, each with its own dialog.
 enum class RaiseOffer { Truco, Seis, Nove };
+
+// The call an offer makes.
+constexpr Call CallOf(RaiseOffer offer) { return static_cast<Call>(static_cast<int>(offer)); }
+
+// How the user closed a dialog. A raise dialog takes every answer; the
+// play-again dialog Accept ("Sim"), Run ("Não") and Quit; the manilhas dialog
+// Closed and Quit.
+enum class Answer {
+  Accept,  // "Venha", "Sim"
+  Raise,   // the raise the dialog offers
+  Run,     // "Correr", "Não"
+  Closed,  // closed without an answer
+  Quit,    // Esc: the program ends
+};
 
 class TableView {
  public:
@@ -30,12 +44,12 @@ class TableView {
   // after Cancel or closing. The typed text is shown as dots.
   virtual std::optional<std::string> AskSecret(const std::string& caption,
                                                const std::string& prompt) = 0;
-  // The score dialog, showing state.TentosText; "&Não" empties it.
-  virtual void ShowScoreDialog(TableState& state) = 0;
-  // A raise dialog: Venha, the raise or Correr writes its one field.
-  virtual void ShowRaiseDialog(RaiseOffer offer, TableState& state) = 0;
-  // The manilhas dialog, showing state.Manilha.
-  virtual void ShowManilhas(TableState& state) = 0;
+  // The score dialog asking "Jogar Novamente?".
+  virtual Answer AskPlayAgain() = 0;
+  // A raise dialog.
+  virtual Answer AskRaise(RaiseOffer offer) = 0;
+  // The manilhas dialog, showing the four manilhas strongest first.
+  virtual Answer ShowManilhas(const std::array<Card, 4>& manilhas) = 0;
   // The about dialog; it never ends the program.
   virtual void ShowAbout() = 0;
 

@@ -26,13 +26,10 @@ QFrame* MakePanel(QFrame::Shadow shadow, const QRect& geometry, QWidget* dialog)
 }
 
 void AddCard(QWidget* panel) {
-  CardView seven;
-  seven.SetValue(kSevenOfClubs);
-  seven.SetSuit(TCardSuit::Clubs);
   auto* card = new CardWidget(panel);
   card->setObjectName(QStringLiteral("Card1"));
   card->move(11, 13);
-  card->Display(seven);
+  card->Display(Card{kSevenOfClubs, Suit::Clubs}, CardLooks{}, true);
 }
 
 // A still (not blinking) title line in bold blue.

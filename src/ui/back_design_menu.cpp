@@ -13,7 +13,7 @@ std::optional<int> PickBackDesign(const TableState& state, QWidget* parent, QPoi
     QAction* item = menu.addAction(QString::fromUtf8(kBackMenu[i].caption));
     item->setData(i);
     item->setCheckable(true);
-    item->setChecked(i == state.BackMenuChecked);
+    item->setChecked(i == state.looks.menu_checked);
     group->addAction(item);
   }
   const QAction* chosen = menu.exec(global_pos);

@@ -8,17 +8,17 @@
 namespace zimbral {
 
 CardWidget::CardWidget(QWidget* parent)
-    : QWidget(parent), image_name_(QString::fromStdString(CardView().ImageName())) {
+    : QWidget(parent), image_name_(QString::fromStdString(ImageName(Card{}, CardLooks{}))) {
   setFixedSize(kWidth, kHeight);
 }
 
-void CardWidget::Display(const CardView& view) {
-  const QString name = QString::fromStdString(view.ImageName());
+void CardWidget::Display(Card card, CardLooks looks, bool shown) {
+  const QString name = QString::fromStdString(ImageName(card, looks));
   if (name != image_name_) {
     image_name_ = name;
     update();
   }
-  setVisible(view.Visible());
+  setVisible(shown);
 }
 
 void CardWidget::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "game/card.h"
+#include "game/looks.h"
 
 namespace zimbral {
 
@@ -18,8 +19,8 @@ class CardWidget : public QWidget {
 
   explicit CardWidget(QWidget* parent = nullptr);
 
-  // Shows what `view` shows (face or back) and follows its visible flag.
-  void Display(const CardView& view);
+  // Shows `card` with its looks (face or back), or nothing unless `shown`.
+  void Display(Card card, CardLooks looks, bool shown);
   // The image name shown now: "C4", "CASTLE", ...
   QString imageName() const { return image_name_; }
 

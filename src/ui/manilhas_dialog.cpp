@@ -63,16 +63,12 @@ ManilhasDialog::ManilhasDialog(QWidget* parent)
   connect(proceed, &QPushButton::clicked, this, [this] { done(Closed); });
 }
 
-void ManilhasDialog::Display(const Manilhas& manilhas) {
-  gato_->Display(manilhas.Gato);
-  copa_->Display(manilhas.Copa);
-  espa_->Display(manilhas.Espa);
-  mole_->Display(manilhas.Mole);
-}
-
-void ManilhasDialog::Run(TableState& state) {
-  Display(state.Manilha);
-  if (exec() == Quit) state.QuitRequested = true;
+Answer ManilhasDialog::Run(const std::array<Card, 4>& manilhas) {
+  const std::array<CardWidget*, 4> widgets{gato_, copa_, espa_, mole_};
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    widgets[i]->Display(manilhas[i], CardLooks{}, true);
+  }
+  return exec() == Quit ? Answer::Quit : Answer::Closed;
 }
 
 void ManilhasDialog::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
-#include "game/table_state.h"
+#include <array>
+
+#include "game/table_view.h"
 
 class QKeyEvent;
 
@@ -24,17 +26,15 @@ class ManilhasDialog : public QDialog {
 
   explicit ManilhasDialog(QWidget* parent = nullptr);
 
-  // Shows the four cards of state.Manilha and returns once the dialog is
-  // closed; Esc sets state.QuitRequested and nothing else.
-  void Run(TableState& state);
+  // Shows the four manilhas, strongest first, and returns once the dialog is
+  // closed: Closed, or Quit for Esc.
+  Answer Run(const std::array<Card, 4>& manilhas);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  enum Answer { Closed = QDialog::Rejected, Quit };
-
-  void Display(const Manilhas& manilhas);
+  enum Button { Closed = QDialog::Rejected, Quit };
 
   CardWidget* gato_;
   CardWidget* copa_;

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRect>
-#include <cstdint>
 
 #include "ui/blinking_label.h"
 #include "ui/game_fonts.h"
@@ -14,8 +13,6 @@
 namespace zimbral {
 namespace {
 
-using StakeField = std::int32_t TableState::*;
-
 // What sets the three dialogs apart.
 struct RaiseLayout {
   const char* caption;
@@ -24,10 +21,6 @@ struct RaiseLayout {
   int panel_height;
   int button_top;  // inside the panel
   const char* raise_caption;
-  StakeField venha_field;
-  std::int32_t venha_value;
-  StakeField raise_field;
-  std::int32_t raise_value;
 };
 
 // In the order of RaiseOffer.
@@ -37,31 +30,19 @@ constexpr RaiseLayout kLayouts[] = {
      .title_box = QRect(30, 8, 169, 37),
      .panel_height = 44,
      .button_top = 10,
-     .raise_caption = "&Seis",
-     .venha_field = &TableState::TrucoState,
-     .venha_value = 1,
-     .raise_field = &TableState::SeisState,
-     .raise_value = 6},
+     .raise_caption = "&Seis"},
     {.caption = "Seis",
      .title = "S E I S",
      .title_box = QRect(61, 8, 106, 37),
      .panel_height = 41,
      .button_top = 8,
-     .raise_caption = "&Nove",
-     .venha_field = &TableState::SeisState,
-     .venha_value = 1,
-     .raise_field = &TableState::NoveState,
-     .raise_value = 9},
+     .raise_caption = "&Nove"},
     {.caption = "Nove",
      .title = "N O V E",
      .title_box = QRect(51, 8, 127, 37),
      .panel_height = 41,
      .button_top = 8,
-     .raise_caption = "&Doze",
-     .venha_field = &TableState::NoveState,
-     .venha_value = 1,
-     .raise_field = &TableState::DozeState,
-     .raise_value = 12},
+     .raise_caption = "&Doze"},
 };
 
 const RaiseLayout& LayoutOf(RaiseOffer offer) {
@@ -123,28 +104,19 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   CenterOnScreen(this);
 }
 
-void RaiseDialog::Show(QWidget* parent, RaiseOffer offer, TableState& state) {
+Answer RaiseDialog::Show(QWidget* parent, RaiseOffer offer) {
   RaiseDialog dialog(offer, parent);
-  WriteAnswer(offer, static_cast<Answer>(dialog.exec()), state);
-}
-
-void RaiseDialog::WriteAnswer(RaiseOffer offer, Answer answer, TableState& state) {
-  const RaiseLayout& layout = LayoutOf(offer);
-  switch (answer) {
+  switch (dialog.exec()) {
     case Venha:
-      state.*layout.venha_field = layout.venha_value;
-      break;
+      return Answer::Accept;
     case Raise:
-      state.*layout.raise_field = layout.raise_value;
-      break;
+      return Answer::Raise;
     case Correr:
-      state.UserRan = 1;
-      break;
+      return Answer::Run;
     case Quit:
-      state.QuitRequested = true;
-      break;
-    case NoAnswer:
-      break;
+      return Answer::Quit;
+    default:
+      return Answer::Closed;
   }
 }
 

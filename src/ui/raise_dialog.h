@@ -1,12 +1,10 @@
 // The dialog in which the user answers the computer's call of truco or its
 // raise to six or nine: "&Venha" accepts, the raise button raises once more,
-// "&Correr" runs. The answer is written into the table state as one field;
-// Esc answers nothing and asks the program to end.
+// "&Correr" runs; Esc asks the program to end.
 #pragma once
 
 #include <QDialog>
 
-#include "game/table_state.h"
 #include "game/table_view.h"
 
 class QKeyEvent;
@@ -22,20 +20,16 @@ class RaiseDialog : public QDialog {
 
   // How the dialog was closed; exec() returns it. Closing it any other way
   // than by its buttons or Esc gives NoAnswer.
-  enum Answer { NoAnswer = QDialog::Rejected, Venha, Raise, Correr, Quit };
+  enum Button { NoAnswer = QDialog::Rejected, Venha, Raise, Correr, Quit };
 
   explicit RaiseDialog(RaiseOffer offer, QWidget* parent = nullptr);
 
-  // Makes the dialog for `offer`, runs it modally, writes the answer into
-  // `state` and destroys the dialog.
-  static void Show(QWidget* parent, RaiseOffer offer, TableState& state);
+  // Makes the dialog for `offer`, runs it modally, destroys it and returns
+  // the user's answer.
+  static Answer Show(QWidget* parent, RaiseOffer offer);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  // Writes what `answer` to `offer` means into `state`: one field at most.
-  static void WriteAnswer(RaiseOffer offer, Answer answer, TableState& state);
 };
 
 }  // namespace zimbral

@@ -79,22 +79,17 @@ void ScoreDialog::ShowFormFor(const QString& text) {
   (asks_play_again ? yes_ : proceed_)->setFocus();
 }
 
-void ScoreDialog::Run(TableState& state) {
-  ShowFormFor(QString::fromStdString(state.TentosText));
-  WriteAnswer(static_cast<Answer>(exec()), state);
-}
-
-void ScoreDialog::WriteAnswer(Answer answer, TableState& state) {
-  switch (answer) {
-    case ClearText:
-      state.TentosText.clear();
-      break;
-    case Quit:
-      state.QuitRequested = true;
-      break;
+Answer ScoreDialog::Run(const QString& text) {
+  ShowFormFor(text);
+  switch (exec()) {
     case KeepText:
-    case NoAnswer:
-      break;
+      return Answer::Accept;
+    case ClearText:
+      return Answer::Run;
+    case Quit:
+      return Answer::Quit;
+    default:
+      return Answer::Closed;
   }
 }
 

@@ -1,13 +1,13 @@
-// The score dialog: shows TentosText in big green letters. Asked
+// The score dialog: shows its text in big green letters. Asked
 // "Jogar Novamente?" it offers "&Sim" and "&Não"; for any other text it offers
-// "&Continuar". "&Não" empties TentosText; "&Sim", "&Continuar" and Enter
-// leave it as it is; Esc asks the program to end. Made once and reused.
+// "&Continuar". "&Sim", "&Continuar" and Enter accept, "&Não" runs, Esc asks
+// the program to end. Made once and reused.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
-#include "game/table_state.h"
+#include "game/table_view.h"
 
 class QKeyEvent;
 class QLabel;
@@ -24,19 +24,18 @@ class ScoreDialog : public QDialog {
 
   explicit ScoreDialog(QWidget* parent = nullptr);
 
-  // Shows state.TentosText with the buttons that fit it, runs modally and
-  // writes the answer into `state`.
-  void Run(TableState& state);
+  // Shows `text` with the buttons that fit it, runs modally and returns the
+  // user's answer.
+  Answer Run(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  enum Answer { NoAnswer = QDialog::Rejected, KeepText, ClearText, Quit };
+  enum Button { NoAnswer = QDialog::Rejected, KeepText, ClearText, Quit };
 
   // Sets the label and the buttons for `text` and focuses the first button shown.
   void ShowFormFor(const QString& text);
-  static void WriteAnswer(Answer answer, TableState& state);
 
   QLabel* text_;
   QPushButton* proceed_;

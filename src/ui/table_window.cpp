@@ -25,51 +25,57 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-constexpr std::array<Marker, 3> kCompMarkerIds{Marker::PrimeiraMinha, Marker::SegundaMinha,
-                                               Marker::TerceiraMinha};
-constexpr std::array<Marker, 3> kUserMarkerIds{Marker::PrimeiraSua, Marker::SegundaSua,
-                                               Marker::TerceiraSua};
-
-void DisplayCards(const std::array<CardWidget*, 3>& widgets,
-                  const std::array<CardView TableState::*, 3>& views, const TableState& state) {
-  for (std::size_t k = 0; k < widgets.size(); ++k) widgets[k]->Display(state.*views[k]);
+// The hand cards of a side, shown while held.
+void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state) {
+  for (std::size_t k = 0; k < widgets.size(); ++k) {
+    const HandCard& card = state.hands[side][k];
+    widgets[k]->Display(card.card, state.looks.hands[side][k], card.held);
+  }
 }
 
-void DisplayMarkers(const std::array<QToolButton*, 3>& widgets,
-                    const std::array<MarkerState TableState::*, 3>& markers,
+// The cards a side put on the table, round by round, shown while there.
+void DisplayPlayed(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state) {
+  for (std::size_t r = 0; r < widgets.size(); ++r) {
+    const Round& round = state.rounds[r];
+    widgets[r]->Display(round.card[side], state.looks.played[side][r], round.played[side]);
+  }
+}
+
+void DisplayMarkers(const std::array<QToolButton*, 3>& widgets, Side side,
                     const TableState& state) {
-  for (std::size_t k = 0; k < widgets.size(); ++k) {
-    widgets[k]->setVisible((state.*markers[k]).Visible);
+  for (std::size_t r = 0; r < widgets.size(); ++r) {
+    widgets[r]->setVisible(state.rounds[r].marked[side]);
   }
 }
 
 // The score labels size themselves to their text.
-void DisplayScore(QLabel* label, const LabelState& score) {
-  label->setText(QString::fromStdString(score.Caption));
+void DisplayScore(QLabel* label, int score) {
+  label->setText(QString::number(score));
   label->adjustSize();
 }
 
-void DisplayButton(QPushButton* button, const ButtonState& state) {
-  button->setText(QString::fromStdString(state.Caption));
-  button->setEnabled(state.Enabled);
+// The Truco button names the call the user may make next.
+void DisplayCallButton(QPushButton* button, const StakeLadder& stake) {
+  button->setText(QString::fromUtf8(CallWord(stake.offered)));
+  button->setEnabled(stake.user_may_call);
 }
 
 }  // namespace
 
 TableWindow::TableWindow(const PasswordChecker& reveal_password, QWidget* parent)
-    : TableWindow(std::make_unique<SeededRandom>(), nullptr, reveal_password, parent) {}
+    : TableWindow(std::make_unique<ClockDeals>(), nullptr, reveal_password, parent) {}
 
-TableWindow::TableWindow(const PasswordChecker& reveal_password, RandomSource& random,
+TableWindow::TableWindow(const PasswordChecker& reveal_password, DealSource& deals,
                          QWidget* parent)
-    : TableWindow(nullptr, &random, reveal_password, parent) {}
+    : TableWindow(nullptr, &deals, reveal_password, parent) {}
 
-TableWindow::TableWindow(std::unique_ptr<RandomSource> own_random, RandomSource* random,
+TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deals,
                          const PasswordChecker& reveal_password, QWidget* parent)
     : QWidget(parent, kFrame),
-      own_random_(std::move(own_random)),
+      own_deals_(std::move(own_deals)),
       controls_(BuildTable(this)),
       view_(this, [this](const TableState& state) { Display(state); }),
-      game_(view_, random ? *random : *own_random_, reveal_password) {
+      game_(view_, deals ? *deals : *own_deals_, computer_, reveal_password) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
@@ -86,26 +92,26 @@ TableWindow::~TableWindow() = default;
 void TableWindow::ConnectControls() {
   for (int k = 1; k <= 3; ++k) {
     CardWidget* user_card = controls_.user_hand[k - 1];
-    connect(user_card, &CardWidget::clicked, this, [this, k] { game_.sCartaClick(k); });
+    connect(user_card, &CardWidget::clicked, this, [this, k] { game_.PlayCard(k); });
     CardWidget* comp_card = controls_.comp_hand[k - 1];
-    connect(comp_card, &CardWidget::clicked, this, [this, k] { game_.mCartaClick(k); });
+    connect(comp_card, &CardWidget::clicked, this, [this, k] { game_.PeekComputerCard(k); });
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this,
             [this, comp_card](QPoint pos) { OfferBackDesignMenu(comp_card, pos); });
   }
   // The first click of a double click on the vira opens the manilhas dialog,
   // which holds the rest of the double click off the table: one dialog.
-  connect(controls_.virada, &CardWidget::clicked, this, [this] { game_.ViradaClick(); });
-  connect(controls_.virada, &CardWidget::doubleClicked, this, [this] { game_.ViradaClick(); });
-  for (std::size_t k = 0; k < 3; ++k) {
-    connect(controls_.comp_markers[k], &QToolButton::clicked, this,
-            [this, marker = kCompMarkerIds[k]] { game_.MarkerClick(marker); });
-    connect(controls_.user_markers[k], &QToolButton::clicked, this,
-            [this, marker = kUserMarkerIds[k]] { game_.MarkerClick(marker); });
+  connect(controls_.virada, &CardWidget::clicked, this, [this] { game_.AskManilhas(); });
+  connect(controls_.virada, &CardWidget::doubleClicked, this, [this] { game_.AskManilhas(); });
+  for (int r = 1; r <= 3; ++r) {
+    connect(controls_.comp_markers[r - 1], &QToolButton::clicked, this,
+            [this, r] { game_.ClickMarker(Side::Computer, r); });
+    connect(controls_.user_markers[r - 1], &QToolButton::clicked, this,
+            [this, r] { game_.ClickMarker(Side::User, r); });
   }
-  connect(controls_.button2, &QPushButton::clicked, this, [this] { game_.Button2Click(); });
-  connect(controls_.bt_truco, &QPushButton::clicked, this, [this] { game_.BtTrucoClick(); });
-  connect(controls_.bt_correr, &QPushButton::clicked, this, [this] { game_.BtCorrerClick(); });
+  connect(controls_.button2, &QPushButton::clicked, this, [this] { game_.AskAbout(); });
+  connect(controls_.bt_truco, &QPushButton::clicked, this, [this] { game_.CallTruco(); });
+  connect(controls_.bt_correr, &QPushButton::clicked, this, [this] { game_.Run(); });
   // The table sees its keys before the button that has the focus does.
   for (QPushButton* button : {controls_.button2, controls_.bt_truco, controls_.bt_correr}) {
     button->installEventFilter(this);
@@ -113,17 +119,17 @@ void TableWindow::ConnectControls() {
 }
 
 void TableWindow::Display(const TableState& state) {
-  DisplayCards(controls_.comp_hand, kCompHandViews, state);
-  DisplayCards(controls_.user_hand, kUserHandViews, state);
-  controls_.virada->Display(state.Virada);
-  DisplayCards(controls_.comp_slots, kCompSlots, state);
-  DisplayCards(controls_.user_slots, kUserSlots, state);
-  DisplayMarkers(controls_.comp_markers, kCompMarkers, state);
-  DisplayMarkers(controls_.user_markers, kUserMarkers, state);
-  DisplayScore(controls_.lbl_eu, state.LblEu);
-  DisplayScore(controls_.lbl_voce, state.LblVoce);
-  DisplayButton(controls_.bt_truco, state.BtTruco);
-  DisplayButton(controls_.bt_correr, state.BtCorrer);
+  DisplayHand(controls_.comp_hand, Side::Computer, state);
+  DisplayHand(controls_.user_hand, Side::User, state);
+  controls_.virada->Display(state.vira, state.looks.vira, true);
+  DisplayPlayed(controls_.comp_slots, Side::Computer, state);
+  DisplayPlayed(controls_.user_slots, Side::User, state);
+  DisplayMarkers(controls_.comp_markers, Side::Computer, state);
+  DisplayMarkers(controls_.user_markers, Side::User, state);
+  DisplayScore(controls_.lbl_eu, state.score_shown[Side::Computer]);
+  DisplayScore(controls_.lbl_voce, state.score_shown[Side::User]);
+  DisplayCallButton(controls_.bt_truco, state.stake);
+  controls_.bt_correr->setEnabled(state.user_may_run);
 }
 
 // The back-design menu opens by itself on a right click over the computer's
@@ -132,7 +138,7 @@ void TableWindow::Display(const TableState& state) {
 // whenever the menu is up. A left click there still tells the player not to
 // be nosy.
 void TableWindow::OfferBackDesignMenu(const QWidget* card, QPoint pos) {
-  if (!game_.State().BackMenuAutoOpen) return;
+  if (!game_.State().looks.menu_opens_itself) return;
   if (const std::optional<int> item = PickBackDesign(game_.State(), this, card->mapToGlobal(pos))) {
     game_.ChooseBackDesign(*item);
   }
@@ -163,7 +169,7 @@ void TableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  game_.FormShow();
+  game_.Start();
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,13 @@
 // The table window: the green card table on which the whole game is played.
-// It owns the game, the random source it deals from and the view through
-// which the game shows itself; it displays the table state and turns the
+// It owns the game, the computer player, the deals (unless given) and the
+// view through which the game shows itself; it displays the table state and turns the
 // player's clicks and keys into the game's operations.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
+#include "computer/computer_player.h"
 #include "game/game.h"
 #include "ui/table_layout.h"
 #include "ui/window_table_view.h"
@@ -24,12 +25,12 @@ class TableWindow : public QWidget {
   static constexpr int kWidth = 507;  // the client area
   static constexpr int kHeight = 489;
 
-  // Deals from a generator seeded from the clock. The reveal password's
-  // checker outlives the window.
+  // Deals at random from a generator seeded from the clock. The reveal
+  // password's checker outlives the window.
   explicit TableWindow(const PasswordChecker& reveal_password, QWidget* parent = nullptr);
-  // Deals from `random`, which outlives the window: for tests and tools
-  // that rig the deals.
-  TableWindow(const PasswordChecker& reveal_password, RandomSource& random,
+  // Deals from `deals`, which outlive the window: for tests and tools that
+  // rig the deals.
+  TableWindow(const PasswordChecker& reveal_password, DealSource& deals,
               QWidget* parent = nullptr);
   ~TableWindow() override;
 
@@ -45,7 +46,7 @@ class TableWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TableWindow(std::unique_ptr<RandomSource> own_random, RandomSource* random,
+  TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deals,
               const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
@@ -55,7 +56,8 @@ class TableWindow : public QWidget {
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
 
-  std::unique_ptr<RandomSource> own_random_;  // when dealing from the clock
+  std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
+  ComputerPlayer computer_;
   TableControls controls_;
   WindowTableView view_;
   Game game_;

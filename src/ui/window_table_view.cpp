@@ -41,13 +41,13 @@ std::optional<std::string> WindowTableView::AskSecret(const std::string& caption
   return typed->toStdString();
 }
 
-void WindowTableView::ShowScoreDialog(TableState& state) { score_->Run(state); }
+Answer WindowTableView::AskPlayAgain() { return score_->Run(QStringLiteral("Jogar Novamente?")); }
 
-void WindowTableView::ShowRaiseDialog(RaiseOffer offer, TableState& state) {
-  RaiseDialog::Show(window_, offer, state);
+Answer WindowTableView::AskRaise(RaiseOffer offer) { return RaiseDialog::Show(window_, offer); }
+
+Answer WindowTableView::ShowManilhas(const std::array<Card, 4>& manilhas) {
+  return manilhas_->Run(manilhas);
 }
-
-void WindowTableView::ShowManilhas(TableState& state) { manilhas_->Run(state); }
 
 void WindowTableView::ShowAbout() { AboutDialog::Show(window_); }
 

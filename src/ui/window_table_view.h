@@ -31,9 +31,9 @@ class WindowTableView final : public TableView {
   void ShowPlainMessage(const std::string& text) override;
   std::optional<std::string> AskSecret(const std::string& caption,
                                        const std::string& prompt) override;
-  void ShowScoreDialog(TableState& state) override;
-  void ShowRaiseDialog(RaiseOffer offer, TableState& state) override;
-  void ShowManilhas(TableState& state) override;
+  Answer AskPlayAgain() override;
+  Answer AskRaise(RaiseOffer offer) override;
+  Answer ShowManilhas(const std::array<Card, 4>& manilhas) override;
   void ShowAbout() override;
   void EndProgram() override;
   void Changed(const TableState& state) override;

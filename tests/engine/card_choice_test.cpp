@@ -7,6 +7,12 @@ namespace {
 
 using CardChoiceTest = TableTest;
 
+void SetHand(TableState& s, int s1, int s2, int s3) {
+  s.HandAt(Side::Computer, 1).strength = s1;
+  s.HandAt(Side::Computer, 2).strength = s2;
+  s.HandAt(Side::Computer, 3).strength = s3;
+}
+
 TEST_F(CardChoiceTest, PickersOnHandsOfThreeTwoOneAndNone) {
   struct Case {
     int c1, c2, c3;
@@ -19,10 +25,8 @@ TEST_F(CardChoiceTest, PickersOnHandsOfThreeTwoOneAndNone) {
       {0, 20, 0, 21, 20, 20, 0},  {0, 0, 0, 5, 0, 0, 0},      {70, 4, 11, 12, 11, 4, 70},
   };
   for (const Case& c : cases) {
-    S().CompStrength1 = c.c1;
-    S().CompStrength2 = c.c2;
-    S().CompStrength3 = c.c3;
-    S().UserTableStrength = c.user_table;
+    SetHand(S(), c.c1, c.c2, c.c3);
+    S().table_strength[Side::User] = c.user_table;
     const std::string hand = std::to_string(c.c1) + "," + std::to_string(c.c2) + "," +
                              std::to_string(c.c3) + " vs " + std::to_string(c.user_table);
     EXPECT_EQ(PickLeadCard(game_.State()), c.lead) << hand;
@@ -35,46 +39,71 @@ TEST_F(CardChoiceTest, OddScoreLeadsWithTheHighestOnlyInAnOpenFirstRoundWithoutT
   struct Case {
     int comp_score;
     bool led_round;
-    int round1;
-    int truco;
+    RoundResult round1;
+    CallState truco;
     int lead;
   };
-  const Case cases[] = {{7, true, kRoundOpen, 0, 20},  {11, true, kRoundOpen, 0, 20},
-                        {6, true, kRoundOpen, 0, 13},  {0, true, kRoundOpen, 0, 13},
-                        {7, false, kRoundOpen, 0, 13}, {7, true, kRoundUser, 0, 13},
-                        {7, true, kRoundOpen, 1, 13},  {13, true, kRoundOpen, 0, 13}};
-  S().CompStrength1 = 20;
-  S().CompStrength2 = 5;
-  S().CompStrength3 = 13;
+  constexpr RoundResult kOpen = RoundResult::Open;
+  constexpr CallState kNone = CallState::Open;
+  const Case cases[] = {{7, true, kOpen, kNone, 20},
+                        {11, true, kOpen, kNone, 20},
+                        {6, true, kOpen, kNone, 13},
+                        {0, true, kOpen, kNone, 13},
+                        {7, false, kOpen, kNone, 13},
+                        {7, true, RoundResult::User, kNone, 13},
+                        {7, true, kOpen, CallState::UserAccepted, 13},
+                        {13, true, kOpen, kNone, 13}};
+  SetHand(S(), 20, 5, 13);
   for (const Case& c : cases) {
-    S().CompScore = c.comp_score;
-    S().CompLedRound = c.led_round;
-    S().RoundResult1 = c.round1;
-    S().TrucoState = c.truco;
+    S().score[Side::Computer] = c.comp_score;
+    S().computer_led_round = c.led_round;
+    S().RoundAt(1).result = c.round1;
+    S().stake[Call::Truco] = c.truco;
     EXPECT_EQ(PickLeadCard(game_.State()), c.lead) << "score " << c.comp_score;
   }
 }
 
-TEST_F(CardChoiceTest, APickedStrengthPlaysTheFirstCardHoldingIt) {
-  S().CompStrength1 = 7;
-  S().CompStrength2 = 20;
-  S().CompStrength3 = 7;
-  EXPECT_EQ(HandCardWithStrength(game_.State(), 7), 1);
-  S().CompStrength1 = 0;
-  EXPECT_EQ(HandCardWithStrength(game_.State(), 7), 3);
-  EXPECT_EQ(HandCardWithStrength(game_.State(), 0), 0);  // never a played card
+TEST_F(CardChoiceTest, TheAnswerLosesCheaplyWinsCheaplyOrBeatsOrTies) {
+  struct Case {
+    int c1, c2, c3;
+    int user_table;
+    int answer;
+  };
+  const Case cases[] = {
+      {20, 5, 13, 30, 5},   // even the lead card loses: the cheapest
+      {20, 5, 13, 4, 5},    // the cheapest already wins
+      {20, 5, 13, 12, 13},  // the cheapest that beats it
+      {20, 5, 13, 13, 20},  // beats rather than ties
+      {20, 5, 0, 20, 5},    // the lead card of two, the lower, loses: the cheapest
+      {5, 0, 0, 5, 5},      // its last card ties
+      {0, 0, 0, 5, 0},      // nothing held
+  };
+  for (const Case& c : cases) {
+    SetHand(S(), c.c1, c.c2, c.c3);
+    S().table_strength[Side::User] = c.user_table;
+    EXPECT_EQ(PickAnswerCard(game_.State()), c.answer)
+        << c.c1 << "," << c.c2 << "," << c.c3 << " vs " << c.user_table;
+  }
 }
 
-TEST_F(CardChoiceTest, PlayComputerCardMovesTheCardToItsSlot) {
-  S().mCarta02.SetCard(6, static_cast<int>(TCardSuit::Spades));
-  S().CompStrength2 = 6;
+TEST_F(CardChoiceTest, AnAnsweredCardDecidesTheRoundAndAPickPlaysTheFirstCardHoldingIt) {
+  Rig({"S4", "H5", "D6", "C7", "H7", "D7", "S1"});
+  game_.DealNewHand();
+  game_.PlayCard(1);  // the 4 meets three 7s: the computer wins with its first 7
+  EXPECT_EQ(S().RoundAt(1).result, RoundResult::Computer);
+  EXPECT_FALSE(S().HandAt(Side::Computer, 1).held);
+  EXPECT_EQ(FaceName(S().RoundAt(1).card[Side::Computer]), "C7");
+}
+
+TEST_F(CardChoiceTest, PlayComputerCardMovesTheCardToTheTable) {
+  S().HandAt(Side::Computer, 2).card = Card{6, Suit::Spades};
+  S().HandAt(Side::Computer, 2).strength = 6;
   game_.PlayComputerCard(2, 3);
-  EXPECT_EQ(S().tMinha.FaceName(), "S6");
-  EXPECT_TRUE(S().tMinha.Visible());
-  EXPECT_FALSE(S().tMinha.ShowDeck());
-  EXPECT_FALSE(S().mCarta02.Visible());
-  EXPECT_EQ(S().CompStrength2, 0);
-  EXPECT_TRUE(S().CompPlayed);
+  EXPECT_EQ(FaceName(S().RoundAt(3).card[Side::Computer]), "S6");
+  EXPECT_TRUE(S().RoundAt(3).played[Side::Computer]);
+  EXPECT_FALSE(S().looks.played[Side::Computer][2].face_down);
+  EXPECT_FALSE(S().HandAt(Side::Computer, 2).held);
+  EXPECT_EQ(S().HandAt(Side::Computer, 2).strength, 0);
 }
 
 TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAUserHoldingEleven) {
@@ -86,20 +115,18 @@ TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAUserHoldingEleven) {
   const Case cases[] = {
       {11, 9, false, true}, {11, 9, true, false}, {11, 11, false, false}, {10, 9, false, false}};
   for (const Case& c : cases) {
-    S().UserScore = c.user;
-    S().CompScore = c.comp;
-    S().pSua.SetVisible(c.user_played);
-    S().mCarta01.SetVisible(true);
-    S().CompStrength1 = 5;
+    S().score = {{c.comp, c.user}};
+    S().RoundAt(1).played[Side::User] = c.user_played;
+    S().HandAt(Side::Computer, 1) = HandCard{Card{}, 5, true};
     game_.PlayComputerCard(1, 1);
-    EXPECT_EQ(S().pMinha.ShowDeck(), c.face_down) << c.user << " to " << c.comp;
+    EXPECT_EQ(S().looks.played[Side::Computer][0].face_down, c.face_down)
+        << c.user << " to " << c.comp;
   }
   // Later rounds are always face up.
-  S().pSua.SetVisible(false);
-  S().UserScore = 11;
-  S().CompScore = 9;
+  S().RoundAt(1).played[Side::User] = false;
+  S().score = {{9, 11}};
   game_.PlayComputerCard(1, 2);
-  EXPECT_FALSE(S().sMinha.ShowDeck());
+  EXPECT_FALSE(S().looks.played[Side::Computer][1].face_down);
 }
 
 }  // namespace

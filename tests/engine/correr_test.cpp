@@ -6,55 +6,57 @@ namespace {
 
 using CorrerTest = TableTest;
 
-TEST_F(CorrerTest, PaysTheStakeReadOffTheTrucoButton) {
+TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
+  using enum Call;
+  using enum CallState;
+  constexpr CallState O = Open, U = UserAccepted, C = ComputerAccepted, R = RaisedByUser;
   struct Case {
-    const char* caption;
-    bool enabled;
-    int truco, seis, nove, doze;
+    Call offered;
+    bool may_call;
+    CallState truco, seis, nove, doze;
     int user_score;
     int paid;
   };
   const Case cases[] = {
-      {"Truco", true, 0, 0, 0, 0, 0, 1},    // A: no raise
-      {"Truco", false, 2, 0, 0, 0, 0, 3},   // B: the user's truco accepted
-      {"Truco", false, 0, 0, 0, 0, 11, 1},  // the user's own 11-point hand
-      {"Seis", true, 1, 0, 0, 0, 0, 3},     // C
-      {"Seis", false, 0, 6, 0, 0, 0, 6},    // D
-      {"Seis", false, 2, 2, 0, 0, 0, 6},    // E
-      {"Nove", true, 2, 1, 0, 0, 0, 6},     // F
-      {"Nove", false, 2, 0, 9, 0, 0, 9},    // G
-      {"Nove", false, 2, 2, 2, 0, 0, 9},    // H
-      {"Doze", false, 2, 2, 1, 0, 0, 9},    // I: the computer's nine accepted
-      {"Doze", false, 2, 2, 0, 12, 0, 12},  // J: twelve answered in the dialog
+      {Truco, true, O, O, O, O, 0, 1},    // A: no raise
+      {Truco, false, C, O, O, O, 0, 3},   // B: the user's truco accepted
+      {Truco, false, O, O, O, O, 11, 1},  // the user's own 11-point hand
+      {Seis, true, U, O, O, O, 0, 3},     // C
+      {Seis, false, O, R, O, O, 0, 6},    // D
+      {Seis, false, C, C, O, O, 0, 6},    // E
+      {Nove, true, C, U, O, O, 0, 6},     // F
+      {Nove, false, C, O, R, O, 0, 9},    // G
+      {Nove, false, C, C, C, O, 0, 9},    // H
+      {Doze, false, C, C, U, O, 0, 9},    // I: the computer's nine accepted
+      {Doze, false, C, C, O, R, 0, 12},   // J: twelve answered in the dialog
   };
   for (const Case& c : cases) {
-    S().CompScore = 0;
-    S().UserScore = c.user_score;
-    S().BtCorrer.Enabled = true;
-    S().BtTruco.Caption = c.caption;
-    S().BtTruco.Enabled = c.enabled;
-    S().TrucoState = c.truco;
-    S().SeisState = c.seis;
-    S().NoveState = c.nove;
-    S().DozeState = c.doze;
-    S().CompLedHand = true;  // the user leads the next hand: nothing more happens
-    Answer("Sim");           // twelve points end the game
-    game_.BtCorrerClick();
+    S().score = {{0, c.user_score}};
+    S().user_may_run = true;
+    S().stake.offered = c.offered;
+    S().stake.user_may_call = c.may_call;
+    S().stake[Truco] = c.truco;
+    S().stake[Seis] = c.seis;
+    S().stake[Nove] = c.nove;
+    S().stake[Doze] = c.doze;
+    S().computer_led_hand = true;  // the user leads the next hand: nothing more happens
+    Answer("Sim");                 // twelve points end the game
+    game_.Run();
     const std::string expected = c.paid == 1
                                      ? "message: 1 Tento para Mim"
                                      : "message: " + std::to_string(c.paid) + " Tentos para Mim";
-    EXPECT_EQ(TakeTrace().front(), expected) << c.caption << (c.enabled ? " enabled" : " disabled");
-    if (c.paid < 12) EXPECT_EQ(S().LblEu.Caption, std::to_string(c.paid));
+    EXPECT_EQ(TakeTrace().front(), expected) << &c - cases;
+    if (c.paid < 12) EXPECT_EQ(S().score_shown[Side::Computer], c.paid);
   }
 }
 
 TEST_F(CorrerTest, DisabledButtonDoesNothing) {
-  game_.FormShow();
-  S().BtCorrer.Enabled = false;
+  game_.Start();
+  S().user_may_run = false;
   TakeTrace();
-  game_.BtCorrerClick();
+  game_.Run();
   game_.KeyPress(Key::F8, {});
-  EXPECT_EQ(S().CompScore, 0);
+  EXPECT_EQ(S().score[Side::Computer], 0);
   EXPECT_TRUE(TakeTrace().empty());
 }
 
@@ -67,13 +69,13 @@ TEST_F(CorrerTest, TheUserLeadsNextWhenTheComputerLedTheHandOrTheRound) {
   for (const Case& c : cases) {
     Rig({"S4", "H5", "D6", "C4", "H1", "H2", "D3"});
     game_.DealNewHand();
-    S().CompLedHand = c.led_hand;
-    S().CompLedRound = c.led_round;
+    S().computer_led_hand = c.led_hand;
+    S().computer_led_round = c.led_round;
     Rig({"S4", "H5", "D6", "C4", "H1", "H2", "D3"});
-    game_.BtCorrerClick();
-    EXPECT_EQ(S().pMinha.Visible(), c.computer_leads_next);
-    EXPECT_EQ(S().CompLedHand, c.computer_leads_next);
-    EXPECT_EQ(S().CompLedRound, c.computer_leads_next);
+    game_.Run();
+    EXPECT_EQ(S().RoundAt(1).played[Side::Computer], c.computer_leads_next);
+    EXPECT_EQ(S().computer_led_hand, c.computer_leads_next);
+    EXPECT_EQ(S().computer_led_round, c.computer_leads_next);
   }
 }
 

@@ -1,6 +1,8 @@
 // The first showing, the deal, and the end of a game.
 #include <cmath>
 
+#include "game/strength.h"
+
 #include "table_fixture.h"
 
 namespace zimbral {
@@ -8,41 +10,55 @@ namespace {
 
 using DealTest = TableTest;
 
+// Serves fixed draws in order.
+class DrawList final : public RandomSource {
+ public:
+  explicit DrawList(std::vector<int> draws) : draws_(std::move(draws)) {}
+  int Below(int) override { return draws_.at(next_++); }
+  void SeedFromClock() override {}
+  bool Exhausted() const { return next_ == draws_.size(); }
+
+ private:
+  std::vector<int> draws_;
+  std::size_t next_ = 0;
+};
+
 TEST_F(DealTest, FirstShowingClearsTheTableAndDeals) {
   Rig({"C5", "H7", "D6", "S12", "H2", "D13", "S1"});
-  game_.FormShow();
+  game_.Start();
   const TableState& s = game_.State();
   EXPECT_EQ(TakeTrace(), std::vector<std::string>{"deal: C5 H7 D6 | S12 H2 D13 | vira S1"});
-  EXPECT_EQ(s.CompScore, 0);
-  EXPECT_EQ(s.UserScore, 0);
-  EXPECT_EQ(s.Round, 1);
-  for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(Nth(s, kRoundResults, k), kRoundOpen);
-    EXPECT_TRUE(Nth(s, kUserHandViews, k).Visible());
-    EXPECT_TRUE(Nth(s, kCompHandViews, k).Visible());
-    EXPECT_TRUE(Nth(s, kCompHandViews, k).ShowDeck());
-    EXPECT_FALSE(Nth(s, kUserSlots, k).Visible());
-    EXPECT_FALSE(Nth(s, kCompSlots, k).Visible());
-    EXPECT_FALSE(Nth(s, kUserMarkers, k).Visible);
-    EXPECT_FALSE(Nth(s, kCompMarkers, k).Visible);
+  EXPECT_EQ(s.score[Side::Computer], 0);
+  EXPECT_EQ(s.score[Side::User], 0);
+  EXPECT_EQ(s.round_number, 1);
+  for (const Round& round : s.rounds) {
+    EXPECT_EQ(round.result, RoundResult::Open);
+    for (Side side : kSides) {
+      EXPECT_FALSE(round.played[side]);
+      EXPECT_FALSE(round.marked[side]);
+    }
   }
-  EXPECT_EQ(s.BtTruco.Caption, "Truco");
-  EXPECT_TRUE(s.BtTruco.Enabled);
-  EXPECT_TRUE(s.BtCorrer.Enabled);
-  EXPECT_EQ(MenuCaption(s.BackMenuChecked), "Castelo");
-  EXPECT_TRUE(s.BackMenuAutoOpen);
-  EXPECT_FALSE(s.CompLedHand);  // the user leads the first hand
+  EXPECT_TRUE(s.HoldsAll(Side::User));
+  EXPECT_TRUE(s.HoldsAll(Side::Computer));
+  for (const CardLooks& looks : s.looks.hands[Side::Computer]) EXPECT_TRUE(looks.face_down);
+  EXPECT_EQ(s.stake.offered, Call::Truco);
+  EXPECT_TRUE(s.stake.user_may_call);
+  EXPECT_TRUE(s.user_may_run);
+  EXPECT_EQ(MenuCaption(s.looks.menu_checked), "Castelo");
+  EXPECT_TRUE(s.looks.menu_opens_itself);
+  EXPECT_FALSE(s.computer_led_hand);  // the user leads the first hand
   // Vira Ace: the 2s are manilhas.
-  EXPECT_EQ(s.Manilha.Gato.FaceName(), "C2");
-  EXPECT_EQ(s.Manilha.Copa.FaceName(), "H2");
-  EXPECT_EQ(s.Manilha.Espa.FaceName(), "S2");
-  EXPECT_EQ(s.Manilha.Mole.FaceName(), "D2");
-  EXPECT_EQ(s.CompStrength1, 11);
-  EXPECT_EQ(s.CompStrength2, 60);
-  EXPECT_EQ(s.CompStrength3, 13);
-  EXPECT_EQ(s.UserStrength1, 5);
-  EXPECT_EQ(s.UserStrength2, 7);
-  EXPECT_EQ(s.UserStrength3, 6);
+  const std::array<Card, 4> manilhas = Manilhas(ManilhaRank(s.vira.rank));
+  EXPECT_EQ(FaceName(manilhas[0]), "C2");
+  EXPECT_EQ(FaceName(manilhas[1]), "H2");
+  EXPECT_EQ(FaceName(manilhas[2]), "S2");
+  EXPECT_EQ(FaceName(manilhas[3]), "D2");
+  const std::array<int, 3> computer{11, 60, 13};
+  const std::array<int, 3> user{5, 7, 6};
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(s.HandAt(Side::Computer, k).strength, computer[k - 1]);
+    EXPECT_EQ(s.HandAt(Side::User, k).strength, user[k - 1]);
+  }
 }
 
 TEST_F(DealTest, ElevenPointHandsDisableTheButtons) {
@@ -53,14 +69,14 @@ TEST_F(DealTest, ElevenPointHandsDisableTheButtons) {
   const Case cases[] = {
       {11, 7, false, true}, {4, 11, false, false}, {11, 11, false, false}, {10, 10, true, true}};
   for (const Case& c : cases) {
-    S().UserScore = c.user;
-    S().CompScore = c.comp;
-    S().BtTruco.Caption = "Nove";
+    S().score[Side::User] = c.user;
+    S().score[Side::Computer] = c.comp;
+    S().stake.offered = Call::Nove;
     game_.DealNewHand();
-    EXPECT_EQ(S().BtTruco.Enabled, c.truco) << c.user << " to " << c.comp;
-    EXPECT_EQ(S().BtCorrer.Enabled, c.correr) << c.user << " to " << c.comp;
-    EXPECT_EQ(S().BtTruco.Caption, "Truco");
-    EXPECT_EQ(S().UserScore, c.user);  // no game end at 11
+    EXPECT_EQ(S().stake.user_may_call, c.truco) << c.user << " to " << c.comp;
+    EXPECT_EQ(S().user_may_run, c.correr) << c.user << " to " << c.comp;
+    EXPECT_EQ(S().stake.offered, Call::Truco);
+    EXPECT_EQ(S().score[Side::User], c.user);  // no game end at 11
   }
 }
 
@@ -69,26 +85,32 @@ TEST_F(DealTest, ManilhasAreSetBeforeStrengths) {
   Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D11"});
   Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D3"});
   game_.DealNewHand();
-  EXPECT_EQ(S().CompStrength1, 70);
+  EXPECT_EQ(S().HandAt(Side::Computer, 1).strength, 70);
   game_.DealNewHand();
-  EXPECT_EQ(S().CompStrength1, 13);
-  EXPECT_EQ(S().CompStrength3, 70);
+  EXPECT_EQ(S().HandAt(Side::Computer, 1).strength, 13);
+  EXPECT_EQ(S().HandAt(Side::Computer, 3).strength, 70);
 }
 
 TEST_F(DealTest, RedrawsTensAndRepeatsAndComparesTheViraWithAllSix) {
   // Suit draws: 0 Hearts, 1 Clubs, 2 Spades, 3 Diamonds; value draws are value - 1.
   const int draws[] = {
-      0, 7, 0, 0,        // sCarta01: H8 is never dealt, then H1
-      0, 0, 1, 1,        // sCarta02: H1 again, then C2
-      2, 9, 2, 2,        // sCarta03: S10, then S3
-      3, 3,              // mCarta01: D4
-      1, 1, 3, 4,        // mCarta02: C2 again, then D5
-      0, 5,              // mCarta03: H6
+      0, 7, 0, 0,        // the user's card 1: H8 is never dealt, then H1
+      0, 0, 1, 1,        // the user's card 2: H1 again, then C2
+      2, 9, 2, 2,        // the user's card 3: S10, then S3
+      3, 3,              // the computer's card 1: D4
+      1, 1, 3, 4,        // the computer's card 2: C2 again, then D5
+      0, 5,              // the computer's card 3: H6
       0, 5, 3, 3, 1, 6,  // vira: H6 and D4 again, then C7
   };
-  for (int draw : draws) random_.Queue(draw);
-  game_.DealNewHand();
-  EXPECT_EQ(TakeTrace(), std::vector<std::string>{"deal: H1 C2 S3 | D4 D5 H6 | vira C7"});
+  DrawList random(std::vector<int>(std::begin(draws), std::end(draws)));
+  RandomDeals deals(random);
+  const Deal deal = deals.Next();
+  std::string text;
+  for (const auto& hand : {deal.user, deal.computer}) {
+    for (Card card : hand) text += FaceName(card) + " ";
+  }
+  EXPECT_EQ(text + FaceName(deal.vira), "H1 C2 S3 D4 D5 H6 C7");
+  EXPECT_TRUE(random.Exhausted());
 }
 
 TEST_F(DealTest, GameEndAsksToPlayAgain) {
@@ -98,12 +120,10 @@ TEST_F(DealTest, GameEndAsksToPlayAgain) {
   };
   const Case cases[] = {{"Sim", false}, {"Enter", false}, {"Nao", true}, {"Esc", true}};
   for (const Case& c : cases) {  // a game of its own for each answer
-    Game game(view_, random_, password_);
+    Game game(view_, deals_, computer_, password_);
     TableState& s = game.MutableState();
-    s.UserScore = 12;
-    s.CompScore = 9;
-    s.LblVoce.Caption = "12";
-    s.LblEu.Caption = "9";
+    s.score = {{9, 12}};
+    s.score_shown = {{9, 12}};
     Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D3"});
     Answer(c.answer);
     game.DealNewHand();
@@ -111,52 +131,50 @@ TEST_F(DealTest, GameEndAsksToPlayAgain) {
     if (c.quits) expected.push_back("quit");
     expected.push_back("deal: S5 H6 D7 | C13 S6 C4 | vira D3");
     EXPECT_EQ(TakeTrace(), expected) << c.answer;
-    EXPECT_EQ(s.QuitRequested, c.quits) << c.answer;
+    EXPECT_EQ(s.quit_requested, c.quits) << c.answer;
     // The new game is set up whatever the answer; the program ends after the step.
-    EXPECT_EQ(s.UserScore, 0);
-    EXPECT_EQ(s.CompScore, 0);
-    EXPECT_EQ(s.LblEu.Caption, "0");
-    EXPECT_EQ(s.LblVoce.Caption, "0");
-    EXPECT_TRUE(s.BtTruco.Enabled);
-    EXPECT_TRUE(s.BtCorrer.Enabled);
+    EXPECT_EQ(s.score[Side::User], 0);
+    EXPECT_EQ(s.score[Side::Computer], 0);
+    EXPECT_EQ(s.score_shown[Side::Computer], 0);
+    EXPECT_EQ(s.score_shown[Side::User], 0);
+    EXPECT_TRUE(s.stake.user_may_call);
+    EXPECT_TRUE(s.user_may_run);
   }
 }
 
 TEST_F(DealTest, AnyScoreAboveElevenEndsTheGame) {
-  S().CompScore = 13;
-  S().UserScore = 11;
+  S().score[Side::Computer] = 13;
+  S().score[Side::User] = 11;
   Answer("Sim");
   game_.DealNewHand();
   EXPECT_EQ(TakeTrace().front(), "dialog: Jogar Novamente? -> Sim");
-  EXPECT_EQ(S().CompScore, 0);
-  EXPECT_TRUE(S().BtTruco.Enabled);  // the new game overrides the 11-point rule
+  EXPECT_EQ(S().score[Side::Computer], 0);
+  EXPECT_TRUE(S().stake.user_may_call);  // the new game overrides the 11-point rule
 }
 
 // Over many deals: seven distinct cards of the 40-card deck, each card
 // equally likely in each of the seven positions.
 TEST(DealStatistics, EveryCardEquallyLikelyInEveryPosition) {
-  std::ostringstream trace;
-  ScriptedView view(trace);
   SeededRandom random([] { return 20261215u; });
-  const DefaultPasswordInTheClear password;
-  Game game(view, random, password);
+  RandomDeals deals(random);
   constexpr int kDeals = 40000;
-  const std::array<CardView TableState::*, 7> positions{
-      &TableState::sCarta01, &TableState::sCarta02, &TableState::sCarta03, &TableState::mCarta01,
-      &TableState::mCarta02, &TableState::mCarta03, &TableState::Virada};
-  std::array<std::array<int, 52>, 7> counts{};
-  for (int deal = 0; deal < kDeals; ++deal) {
-    game.DealNewHand();
-    for (std::size_t p = 0; p < positions.size(); ++p) {
-      const CardView& card = game.State().*positions[p];
-      ASSERT_FALSE(card.Value() >= 8 && card.Value() <= 10);
-      for (std::size_t q = 0; q < p; ++q) ASSERT_FALSE(card.SameCard(game.State().*positions[q]));
-      ++counts[p][static_cast<int>(card.Suit()) * 13 + card.Value() - 1];
+  constexpr std::size_t kPositions = 7;
+  std::array<std::array<int, 52>, kPositions> counts{};
+  for (int n = 0; n < kDeals; ++n) {
+    const Deal deal = deals.Next();
+    const std::array<Card, kPositions> cards{deal.user[0],     deal.user[1],     deal.user[2],
+                                             deal.computer[0], deal.computer[1], deal.computer[2],
+                                             deal.vira};
+    for (std::size_t p = 0; p < kPositions; ++p) {
+      const Card card = cards[p];
+      ASSERT_FALSE(NeverDealt(card.rank));
+      for (std::size_t q = 0; q < p; ++q) ASSERT_NE(card, cards[q]);
+      ++counts[p][static_cast<int>(card.suit) * 13 + card.rank - 1];
     }
   }
   // Chi-square with 39 degrees of freedom; 72 is the 0.1% point.
   const double expected = kDeals / 40.0;
-  for (std::size_t p = 0; p < positions.size(); ++p) {
+  for (std::size_t p = 0; p < kPositions; ++p) {
     double chi_square = 0;
     for (int cell = 0; cell < 52; ++cell) {
       const int value = cell % 13 + 1;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
-#include "computer/card_choice.h"
+#include "computer/computer_player.h"
 #include "default_password_in_the_clear.h"
 #include "game/game.h"
+#include "random_actions.h"
 
 namespace zimbral {
 namespace {
@@ -26,50 +28,47 @@ class RandomUserView final : public TableView {
       default: return std::nullopt;
     }
   }
-  void ShowScoreDialog(TableState& state) override {
+  Answer AskPlayAgain() override {
     Shown();
     ++games_ended_;
-    const int answer = Pick(20);  // mostly "&Sim", sometimes "&Não" or Esc
-    if (answer == 0) state.TentosText.clear();
-    if (answer == 1) state.QuitRequested = true;
+    switch (Pick(20)) {  // mostly "&Sim", sometimes "&Não" or Esc
+      case 0: return Answer::Run;
+      case 1: return Answer::Quit;
+      default: return Answer::Accept;
+    }
   }
-  void ShowRaiseDialog(RaiseOffer offer, TableState& state) override {
+  Answer AskRaise(RaiseOffer) override {
     Shown();
     ++raise_dialogs_;
     switch (Pick(12)) {
-      case 0: state.QuitRequested = true; break;  // Esc
-      case 1: break;                              // closed without a button
+      case 0: return Answer::Quit;
+      case 1: return Answer::Closed;
       case 2:
-      case 3: state.UserRan = 1; break;
+      case 3: return Answer::Run;
       case 4:
       case 5:
-      case 6:
-        if (offer == RaiseOffer::Truco) state.SeisState = 6;
-        if (offer == RaiseOffer::Seis) state.NoveState = 9;
-        if (offer == RaiseOffer::Nove) state.DozeState = 12;
-        break;
-      default:
-        if (offer == RaiseOffer::Truco) state.TrucoState = 1;
-        if (offer == RaiseOffer::Seis) state.SeisState = 1;
-        if (offer == RaiseOffer::Nove) state.NoveState = 1;
+      case 6: return Answer::Raise;
+      default: return Answer::Accept;
     }
   }
-  void ShowManilhas(TableState& state) override {
+  Answer ShowManilhas(const std::array<Card, 4>&) override {
     Shown();
-    if (Pick(50) == 0) state.QuitRequested = true;
+    return Pick(50) == 0 ? Answer::Quit : Answer::Closed;
   }
   void ShowAbout() override { Shown(); }
   void EndProgram() override { ++end_requests_; }
   void Changed(const TableState&) override {}
   void HandDealt(const TableState& s) override {
     ++deals_;
-    const std::array<const CardView*, 7> cards{&s.sCarta01, &s.sCarta02, &s.sCarta03, &s.mCarta01,
-                                               &s.mCarta02, &s.mCarta03, &s.Virada};
+    std::vector<Card> cards{s.vira};
+    for (Side side : kSides) {
+      for (const HandCard& card : s.hands[side]) cards.push_back(card.card);
+    }
     std::set<std::pair<int, int>> seen;
-    for (const CardView* card : cards) {
-      EXPECT_FALSE(card->Value() >= 8 && card->Value() <= 10) << card->FaceName();
-      EXPECT_TRUE(seen.insert({card->Value(), static_cast<int>(card->Suit())}).second)
-          << "dealt twice: " << card->FaceName();
+    for (Card card : cards) {
+      EXPECT_FALSE(NeverDealt(card.rank)) << FaceName(card);
+      EXPECT_TRUE(seen.insert({card.rank, static_cast<int>(card.suit)}).second)
+          << "dealt twice: " << FaceName(card);
     }
   }
 
@@ -102,63 +101,26 @@ class RandomUserView final : public TableView {
   std::mt19937& chance_;
 };
 
-// The user's next action, chosen at random among what the table offers.
-void RandomAction(Game& game, RandomUserView& user) {
-  const TableState& s = game.State();
-  const int roll = user.Pick(100);
-  const Modifiers none;
-  if (roll < 55) {
-    game.sCartaClick(1 + user.Pick(3));
-  } else if (roll < 65) {
-    game.KeyPress(static_cast<Key>(user.Pick(3)), none);  // F2..F4
-  } else if (roll < 72) {
-    game.BtTrucoClick();
-  } else if (roll < 75) {
-    game.KeyPress(Key::F7, Modifiers{user.Pick(2) == 0, false, false});
-  } else if (roll < 79) {
-    if (s.BtCorrer.Enabled) game.BtCorrerClick();
-  } else if (roll < 81) {
-    game.KeyPress(Key::F8, none);
-  } else if (roll < 84) {
-    game.KeyPress(Key::F12, none);
-  } else if (roll < 87) {
-    game.KeyPress(Key::F9, none);
-  } else if (roll < 89) {
-    game.KeyPress(Key::F5, none);
-  } else if (roll < 90) {
-    game.Button2Click();
-  } else if (roll < 93) {
-    game.MarkerClick(static_cast<Marker>(user.Pick(6)));
-  } else if (roll < 96) {
-    game.ChooseBackDesign(user.Pick(7));
-  } else if (roll < 99) {
-    game.mCartaClick(1 + user.Pick(3));
-  } else if (user.Pick(20) == 0) {
-    game.Close();
-  }
-}
-
 void CheckTable(const TableState& s) {
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(Nth(s, kCompHandViews, k).Visible(), Nth(s, kCompStrengths, k) != 0) << "card " << k;
-    const int result = Nth(s, kRoundResults, k);
-    EXPECT_TRUE(result == 0 || result == 1 || result == 2 || result == 5) << result;
+    const HandCard& card = s.HandAt(Side::Computer, k);
+    EXPECT_EQ(card.held, card.strength != 0) << "card " << k;
   }
-  EXPECT_GE(s.Round, 1);
-  EXPECT_LE(s.Round, 3);
-  EXPECT_FALSE(s.BtTruco.Caption == "Doze" && s.BtTruco.Enabled);
-  if (s.QuitRequested) return;
-  EXPECT_EQ(s.LblEu.Caption, std::to_string(s.CompScore));
-  EXPECT_EQ(s.LblVoce.Caption, std::to_string(s.UserScore));
-  EXPECT_LE(s.CompScore, 11);
-  EXPECT_LE(s.UserScore, 11);
+  EXPECT_GE(s.round_number, 1);
+  EXPECT_LE(s.round_number, 3);
+  EXPECT_FALSE(s.stake.offered == Call::Doze && s.stake.user_may_call);
+  if (s.quit_requested) return;
+  EXPECT_EQ(s.score_shown[Side::Computer], s.score[Side::Computer]);
+  EXPECT_EQ(s.score_shown[Side::User], s.score[Side::User]);
+  EXPECT_LE(s.score[Side::Computer], 11);
+  EXPECT_LE(s.score[Side::User], 11);
   // It is the user's move: a card to play, and the computer's lead card on
   // the table when it led the round.
-  EXPECT_TRUE(s.sCarta01.Visible() || s.sCarta02.Visible() || s.sCarta03.Visible());
-  if (s.CompLedRound) {
-    EXPECT_TRUE(Nth(s, kCompSlots, s.Round).Visible());
-    EXPECT_GT(s.CompTableStrength, 0);
-    EXPECT_FALSE(Nth(s, kUserSlots, s.Round).Visible());
+  EXPECT_TRUE(s.HoldsAny(Side::User));
+  if (s.computer_led_round) {
+    EXPECT_TRUE(s.CurrentRound().played[Side::Computer]);
+    EXPECT_GT(s.table_strength[Side::Computer], 0);
+    EXPECT_FALSE(s.CurrentRound().played[Side::User]);
   }
 }
 
@@ -170,23 +132,25 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
   int programs = 0;
   for (std::uint32_t seed = 1; games < 3000; ++seed) {
     ++programs;
-    SeededRandom deck([seed] { return seed; });
-    Game game(user, deck, password);
+    SeededRandom random([seed] { return seed; });
+    RandomDeals deals(random);
+    const ComputerPlayer computer;
+    Game game(user, deals, computer, password);
     const int games_before = user.games_ended_;
-    game.FormShow();
+    game.Start();
     CheckTable(game.State());
-    for (int step = 0; step < 5000 && !game.State().QuitRequested; ++step) {
-      const int comp_before = game.State().CompScore;
-      const int user_before = game.State().UserScore;
+    for (int step = 0; step < 5000 && !game.State().quit_requested; ++step) {
+      const int comp_before = game.State().score[Side::Computer];
+      const int user_before = game.State().score[Side::User];
       const int ended_before = user.games_ended_;
       user.announced_comp = user.announced_user = user.shown_in_step = 0;
-      RandomAction(game, user);
+      RandomAction(game, [&](int count) { return user.Pick(count); });
       ASSERT_LT(user.shown_in_step, 100) << "a step that does not end";
       CheckTable(game.State());
       if (user.games_ended_ == ended_before) {
         // Within a game scores only grow, by exactly what was announced.
-        EXPECT_EQ(game.State().CompScore - comp_before, user.announced_comp);
-        EXPECT_EQ(game.State().UserScore - user_before, user.announced_user);
+        EXPECT_EQ(game.State().score[Side::Computer] - comp_before, user.announced_comp);
+        EXPECT_EQ(game.State().score[Side::User] - user_before, user.announced_user);
       }
       if (::testing::Test::HasFailure()) return;
     }

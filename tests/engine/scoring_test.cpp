@@ -7,40 +7,54 @@ namespace {
 using ScoringTest = TableTest;
 
 TEST_F(ScoringTest, StakeFollowsTheHighestStateInForce) {
+  using enum CallState;
   struct Case {
-    int truco, seis, nove, doze;
+    CallState truco, seis, nove, doze;
     int stake;
   };
-  const Case cases[] = {{0, 0, 0, 0, 1},  {1, 0, 0, 0, 3},  {2, 0, 0, 0, 3}, {2, 6, 0, 0, 6},
-                        {0, 2, 0, 0, 6},  {0, 0, 9, 0, 9},  {2, 1, 2, 0, 9}, {1, 2, 1, 12, 12},
-                        {-1, 0, 0, 0, 1}, {0, 0, 0, 12, 12}};
+  const Case cases[] = {{Open, Open, Open, Open, 1},
+                        {UserAccepted, Open, Open, Open, 3},
+                        {ComputerAccepted, Open, Open, Open, 3},
+                        {ComputerAccepted, RaisedByUser, Open, Open, 6},
+                        {Open, ComputerAccepted, Open, Open, 6},
+                        {Open, Open, RaisedByUser, Open, 9},
+                        {ComputerAccepted, UserAccepted, ComputerAccepted, Open, 9},
+                        {UserAccepted, ComputerAccepted, UserAccepted, RaisedByUser, 12},
+                        {Open, Open, Open, RaisedByUser, 12}};
   for (const Case& c : cases) {
-    S().TrucoState = c.truco;
-    S().SeisState = c.seis;
-    S().NoveState = c.nove;
-    S().DozeState = c.doze;
-    EXPECT_EQ(game_.Stake(), c.stake) << c.truco << c.seis << c.nove << c.doze;
+    StakeLadder stake;
+    stake[Call::Truco] = c.truco;
+    stake[Call::Seis] = c.seis;
+    stake[Call::Nove] = c.nove;
+    stake[Call::Doze] = c.doze;
+    EXPECT_EQ(stake.Stake(), c.stake) << &c - cases;
   }
 }
 
 TEST_F(ScoringTest, AwardsAddAndAnnounceWithoutTouchingTheLabels) {
-  S().CompScore = 10;
-  game_.AwardStake(kSideComputer);
-  S().TrucoState = 2;
-  game_.AwardStake(kSideUser);
-  game_.AwardPoints(kSideComputer, 3);
-  game_.AwardPoints(kSideUser, 12);
-  game_.AwardPoints(kSideUser, 1);
-  game_.AwardPoints(3, 5);  // no such side: nothing
-  game_.AnnouncePoints(0, 1);
+  S().score[Side::Computer] = 10;
+  game_.AwardStake(Side::Computer);
+  S().stake[Call::Truco] = CallState::ComputerAccepted;
+  game_.AwardStake(Side::User);
+  game_.AwardPoints(Side::Computer, 3);
+  game_.AwardPoints(Side::User, 12);
+  game_.AwardPoints(Side::User, 1);
   EXPECT_EQ(TakeTrace(),
             (std::vector<std::string>{"message: 1 Tento para Mim", "message: 3 Tentos para Você",
                                       "message: 3 Tentos para Mim", "message: 12 Tentos para Você",
                                       "message: 1 Tento para Você"}));
-  EXPECT_EQ(S().CompScore, 14);  // nothing caps a score at 12
-  EXPECT_EQ(S().UserScore, 16);
-  EXPECT_EQ(S().LblEu.Caption, "0");
-  EXPECT_EQ(S().LblVoce.Caption, "0");
+  EXPECT_EQ(S().score[Side::Computer], 14);  // a score may pass 12 before the game ends
+  EXPECT_EQ(S().score[Side::User], 16);
+  EXPECT_EQ(S().score_shown[Side::Computer], 0);
+  EXPECT_EQ(S().score_shown[Side::User], 0);
+}
+
+TEST_F(ScoringTest, ScoresStayWithinWhatAGameCanReach) {
+  S().score[Side::User] = 20;
+  game_.AwardPoints(Side::User, 12);
+  EXPECT_EQ(S().score[Side::User], kMaxScore);
+  game_.AwardPoints(Side::User, -40);
+  EXPECT_EQ(S().score[Side::User], kMinScore);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A game on a scripted view and a riggable random source, for tests that
-// set up a table and run the rules on it.
+// A started game on a scripted view, the computer player and rigged deals,
+// for tests that set up a table and run the rules on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "computer/computer_player.h"
 #include "default_password_in_the_clear.h"
 #include "game/game.h"
-#include "rigged_random.h"
+#include "rigged_deals.h"
 #include "scripted_view.h"
 #include "state_fields.h"
 
@@ -19,14 +20,16 @@ namespace zimbral {
 class TableTest : public ::testing::Test {
  protected:
   TableTest()
-      : view_(trace_), game_(view_, random_, password_) {}
+      : view_(trace_), game_(view_, deals_, computer_, password_) {
+    S().started = true;
+  }
 
   TableState& S() { return game_.MutableState(); }
 
   // Queues the next deal: the user's three, the computer's three, the vira.
-  void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(random_.RigDeal(names)); }
+  void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(deals_.Rig(names)); }
   void Answer(const std::string& word, const std::string& text = {}) {
-    view_.Queue({word, text, 0});
+    view_.Queue({word, text, 0, {}});
   }
   // The trace lines written so far, and forgets them.
   std::vector<std::string> TakeTrace() {
@@ -38,7 +41,8 @@ class TableTest : public ::testing::Test {
   }
 
   std::ostringstream trace_;
-  RiggedRandom random_;
+  RiggedDeals deals_;
+  ComputerPlayer computer_;
   ScriptedView view_;
   DefaultPasswordInTheClear password_;
   Game game_;

@@ -97,7 +97,7 @@ TEST(PasswordTool, RefusesWhatTheRevealDialogCouldNeverTake) {
     const Ended ended = RunWithInput(line);
     EXPECT_EQ(ended.status, kRefused) << line.toStdString();
     EXPECT_TRUE(ended.out.isEmpty()) << line.toStdString();
-    EXPECT_TRUE(ended.err.startsWith("zimbral-password: the password ")) << ended.err.toStdString();
+    EXPECT_TRUE(ended.err.startsWith("zimbral-password: a senha ")) << ended.err.toStdString();
   }
 }
 
@@ -107,7 +107,7 @@ TEST(PasswordTool, AHashThatCannotBeWrittenIsAFailure) {
     tool.setStandardOutputFile(QStringLiteral("/dev/full"));
   });
   EXPECT_EQ(ended.status, kFailed);
-  EXPECT_TRUE(ended.err.contains("cannot write")) << ended.err.toStdString();
+  EXPECT_TRUE(ended.err.contains("escrever")) << ended.err.toStdString();
 }
 
 // Endless input without a line end: refused after a short read, not read
@@ -123,7 +123,7 @@ TEST(PasswordTool, EndlessInputIsNotReadToItsEnd) {
     });
   });
   EXPECT_EQ(ended.status, kRefused);
-  EXPECT_TRUE(ended.err.contains("too long")) << ended.err.toStdString();
+  EXPECT_TRUE(ended.err.contains("longa demais")) << ended.err.toStdString();
 }
 
 // Reads what the tool writes to the terminal until `text` has come.
@@ -174,7 +174,7 @@ TEST(PasswordTool, CtrlCAtThePromptLeavesTheTerminalEchoing) {
     ::execl(kTool, kTool, static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  ASSERT_TRUE(WaitForText(master, "New password: "));
+  ASSERT_TRUE(WaitForText(master, "Nova senha: "));
   for (int tries = 0; Echoes(terminal) && tries < kWaitMs / 10; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -23,8 +23,8 @@ std::vector<QString> AllImageNames() {
   for (char suit : {'S', 'D', 'C', 'H'}) {
     for (int value = 1; value <= 13; ++value) names.push_back(QString("%1%2").arg(suit).arg(value));
   }
-  for (int deck = 0; deck < kDeckCount; ++deck) {
-    names.push_back(QString::fromLatin1(DeckImageName(static_cast<TDecks>(deck))));
+  for (int deck = 0; deck < kBackDesignCount; ++deck) {
+    names.push_back(QString::fromLatin1(BackImageName(static_cast<BackDesign>(deck))));
   }
   return names;
 }
@@ -93,28 +93,24 @@ TEST(Icons, EveryIconRendersAtItsSize) {
 
 struct WidgetCase {
   bool show_deck;
-  TDecks deck;
-  int value;
-  TCardSuit suit;
+  BackDesign back;
+  int rank;
+  Suit suit;
   const char* shown;
 };
 
 TEST(CardWidget, ShowsTheBackOrTheFace) {
   const WidgetCase cases[] = {
-      {true, TDecks::Castle, 4, TCardSuit::Clubs, "CASTLE"},
-      {true, TDecks::Standard1, 12, TCardSuit::Hearts, "STD1"},
-      {false, TDecks::Castle, 4, TCardSuit::Clubs, "C4"},
-      {false, TDecks::Castle, 12, TCardSuit::Hearts, "H12"},
-      {false, TDecks::Hand, 1, TCardSuit::Spades, "S1"},
+      {true, BackDesign::Castle, 4, Suit::Clubs, "CASTLE"},
+      {true, BackDesign::Standard1, 12, Suit::Hearts, "STD1"},
+      {false, BackDesign::Castle, 4, Suit::Clubs, "C4"},
+      {false, BackDesign::Castle, 12, Suit::Hearts, "H12"},
+      {false, BackDesign::Hand, 1, Suit::Spades, "S1"},
   };
   CardWidget widget;
   EXPECT_EQ(widget.size(), QSize(71, 96));
   for (const WidgetCase& c : cases) {
-    CardView view;
-    view.SetCard(c.value, static_cast<int>(c.suit));
-    view.SetDeckType(c.deck);
-    view.SetShowDeck(c.show_deck);
-    widget.Display(view);
+    widget.Display(Card{static_cast<Rank>(c.rank), c.suit}, CardLooks{c.show_deck, c.back}, true);
     EXPECT_EQ(widget.imageName(), QString(c.shown));
     // What the widget paints is the renderer's picture of that name.
     const QImage grabbed = widget.grab().toImage();

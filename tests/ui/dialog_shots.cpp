@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "game/table_state.h"
+#include "game/strength.h"
 #include "game/table_view.h"
 #include "picture_files.h"
 #include "ui/about_dialog.h"
@@ -49,9 +49,6 @@ int main(int argc, char** argv) {
   const std::optional<QDir> folder = PictureFolder(argc, argv, "dialog-shots OUT_DIR");
   if (!folder) return 2;
   const QDir& out = *folder;
-  TableState state;
-  state.Manilha.SetValue(4);
-  state.TentosText = "Jogar Novamente?";
   ManilhasDialog manilhas;
   ScoreDialog score;
 
@@ -59,11 +56,11 @@ int main(int argc, char** argv) {
   ok &= Shoot(out, "message-box.png", [] {
     MessageBox::Show(nullptr, QStringLiteral("Você ganhou 3 tentos.|Eu não vou,leve só um."));
   });
-  ok &= Shoot(out, "truco.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Truco, state); });
-  ok &= Shoot(out, "seis.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Seis, state); });
-  ok &= Shoot(out, "nove.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Nove, state); });
-  ok &= Shoot(out, "manilhas.png", [&] { manilhas.Run(state); });
-  ok &= Shoot(out, "score.png", [&] { score.Run(state); });
+  ok &= Shoot(out, "truco.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Truco); });
+  ok &= Shoot(out, "seis.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Seis); });
+  ok &= Shoot(out, "nove.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Nove); });
+  ok &= Shoot(out, "manilhas.png", [&] { manilhas.Run(Manilhas(4)); });
+  ok &= Shoot(out, "score.png", [&] { score.Run(QStringLiteral("Jogar Novamente?")); });
   ok &= Shoot(out, "about.png", [] { AboutDialog::Show(nullptr); });
   ok &= Shoot(out, "input.png", [] {
     TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),

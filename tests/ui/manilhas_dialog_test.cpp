@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <algorithm>
 
+#include "game/strength.h"
 #include "modal_driver.h"
 #include "ui/card_widget.h"
 
@@ -27,19 +28,18 @@ QStringList ShownCards(QDialog* dialog) {
 
 class ManilhasDialogTest : public ::testing::Test {
  protected:
-  QStringList RunShowing(int value, testing::DialogAction close) {
-    state_.Manilha.SetValue(value);
+  QStringList RunShowing(int rank, testing::DialogAction close) {
     QStringList shown;
     testing::WhenModalOpens([&shown, close](QDialog* dialog) {
       shown = ShownCards(dialog);
       close(dialog);
     });
-    dialog_.Run(state_);
+    answer_ = dialog_.Run(Manilhas(static_cast<Rank>(rank)));
     return shown;
   }
 
-  TableState state_;
   ManilhasDialog dialog_;
+  Answer answer_ = Answer::Closed;
 };
 
 TEST_F(ManilhasDialogTest, ShowsTheManilhasOfTheLastDealEachTimeItRuns) {
@@ -53,7 +53,6 @@ TEST_F(ManilhasDialogTest, ShowsTheManilhasOfTheLastDealEachTimeItRuns) {
 }
 
 TEST_F(ManilhasDialogTest, ContinuarIsTheOnlyFocusAndEnterOrItsLetterPressIt) {
-  const TableState before = state_;
   for (const testing::DialogAction& close :
        {testing::TypeKey(Qt::Key_Return), testing::TypeKey(Qt::Key_C),
         testing::TypeKey(Qt::Key_C, Qt::AltModifier)}) {
@@ -62,15 +61,13 @@ TEST_F(ManilhasDialogTest, ContinuarIsTheOnlyFocusAndEnterOrItsLetterPressIt) {
                 testing::ButtonCaptioned(dialog, QStringLiteral("&Continuar")));
       close(dialog);
     });
+    EXPECT_EQ(answer_, Answer::Closed);
   }
-  EXPECT_EQ(testing::AnswersOf(state_), testing::AnswersOf(before));
 }
 
-TEST_F(ManilhasDialogTest, EscAsksToEndAndWritesNothingElse) {
-  testing::Answers expected = testing::AnswersOf(state_);
-  expected.quit = true;
+TEST_F(ManilhasDialogTest, EscAsksToEnd) {
   RunShowing(7, testing::TypeKey(Qt::Key_Escape));
-  EXPECT_EQ(testing::AnswersOf(state_), expected);
+  EXPECT_EQ(answer_, Answer::Quit);
 }
 
 TEST_F(ManilhasDialogTest, HasNoCloseBox) {

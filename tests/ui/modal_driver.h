@@ -17,7 +17,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/table_state.h"
+#include "game/table_view.h"
 
 namespace zimbral::testing {
 
@@ -69,22 +69,15 @@ inline DialogAction ClickButton(const QString& caption) {
   };
 }
 
-// What a dialog may write into the table state, for comparing before and after.
-struct Answers {
-  std::int32_t truco, seis, nove, doze, user_ran;
-  std::string tentos;
-  bool quit;
-  bool operator==(const Answers&) const = default;
-};
-
-inline Answers AnswersOf(const TableState& state) {
-  return {state.TrucoState, state.SeisState,  state.NoveState,    state.DozeState,
-          state.UserRan,    state.TentosText, state.QuitRequested};
-}
-
-inline void PrintTo(const Answers& a, std::ostream* os) {
-  *os << "{truco " << a.truco << ", seis " << a.seis << ", nove " << a.nove << ", doze " << a.doze
-      << ", ran " << a.user_ran << ", tentos \"" << a.tentos << "\", quit " << a.quit << "}";
-}
-
 }  // namespace zimbral::testing
+
+namespace zimbral {
+
+// The answers of the game's dialogs by name, for readable test failures
+// (found beside the type, where the test framework looks).
+inline void PrintTo(Answer answer, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Accept", "Raise", "Run", "Closed", "Quit"};
+  *os << kNames[static_cast<int>(answer)];
+}
+
+}  // namespace zimbral

@@ -1,12 +1,10 @@
-// The raise dialogs: each answer writes exactly its one stake field, the raise
-// has the focus on opening, the underlined letters answer, Esc only asks the
-// program to end.
+// The raise dialogs: each button gives its answer, the raise has the focus on
+// opening, the underlined letters answer, Esc asks the program to end.
 #include "ui/raise_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
-#include <cstdint>
 #include <ostream>
 
 #include "modal_driver.h"
@@ -15,43 +13,17 @@
 namespace zimbral {
 namespace {
 
-using testing::Answers;
-using testing::AnswersOf;
 using testing::WhenModalOpens;
 
-using StakeField = std::int32_t TableState::*;
-
-// The stake as the computer's turn leaves it before an offer: the fields the
-// dialog may write are cleared, the others hold the hand's stake so far.
-TableState StateBeforeOffer() {
-  TableState state;
-  state.TrucoState = 0;
-  state.SeisState = 0;
-  state.NoveState = 0;
-  state.DozeState = 0;
-  state.UserRan = 0;
-  state.TentosText = "3 x 5";
-  return state;
-}
-
-Answers Expected(StakeField field, std::int32_t value) {
-  TableState state = StateBeforeOffer();
-  state.*field = value;
-  return AnswersOf(state);
-}
-
-Answers AnswerOffer(RaiseOffer offer, testing::DialogAction action) {
-  TableState state = StateBeforeOffer();
+Answer AnswerOffer(RaiseOffer offer, testing::DialogAction action) {
   WhenModalOpens(std::move(action));
-  RaiseDialog::Show(nullptr, offer, state);
-  return AnswersOf(state);
+  return RaiseDialog::Show(nullptr, offer);
 }
 
 struct ButtonCase {
   RaiseOffer offer;
   const char* caption;
-  StakeField field;
-  std::int32_t value;
+  Answer answer;
 };
 
 const char* OfferName(RaiseOffer offer) {
@@ -72,30 +44,27 @@ void PrintTo(const ButtonCase& c, std::ostream* os) {
 
 class RaiseDialogButtons : public ::testing::TestWithParam<ButtonCase> {};
 
-TEST_P(RaiseDialogButtons, WriteExactlyTheirField) {
+TEST_P(RaiseDialogButtons, GiveTheirAnswer) {
   const ButtonCase& c = GetParam();
-  EXPECT_EQ(AnswerOffer(c.offer, testing::ClickButton(QString::fromUtf8(c.caption))),
-            Expected(c.field, c.value));
+  EXPECT_EQ(AnswerOffer(c.offer, testing::ClickButton(QString::fromUtf8(c.caption))), c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllOffers, RaiseDialogButtons,
-    ::testing::Values(ButtonCase{RaiseOffer::Truco, "&Venha", &TableState::TrucoState, 1},
-                      ButtonCase{RaiseOffer::Truco, "&Seis", &TableState::SeisState, 6},
-                      ButtonCase{RaiseOffer::Truco, "&Correr", &TableState::UserRan, 1},
-                      ButtonCase{RaiseOffer::Seis, "&Venha", &TableState::SeisState, 1},
-                      ButtonCase{RaiseOffer::Seis, "&Nove", &TableState::NoveState, 9},
-                      ButtonCase{RaiseOffer::Seis, "&Correr", &TableState::UserRan, 1},
-                      ButtonCase{RaiseOffer::Nove, "&Venha", &TableState::NoveState, 1},
-                      ButtonCase{RaiseOffer::Nove, "&Doze", &TableState::DozeState, 12},
-                      ButtonCase{RaiseOffer::Nove, "&Correr", &TableState::UserRan, 1}));
+INSTANTIATE_TEST_SUITE_P(AllOffers, RaiseDialogButtons,
+                         ::testing::Values(ButtonCase{RaiseOffer::Truco, "&Venha", Answer::Accept},
+                                           ButtonCase{RaiseOffer::Truco, "&Seis", Answer::Raise},
+                                           ButtonCase{RaiseOffer::Truco, "&Correr", Answer::Run},
+                                           ButtonCase{RaiseOffer::Seis, "&Venha", Answer::Accept},
+                                           ButtonCase{RaiseOffer::Seis, "&Nove", Answer::Raise},
+                                           ButtonCase{RaiseOffer::Seis, "&Correr", Answer::Run},
+                                           ButtonCase{RaiseOffer::Nove, "&Venha", Answer::Accept},
+                                           ButtonCase{RaiseOffer::Nove, "&Doze", Answer::Raise},
+                                           ButtonCase{RaiseOffer::Nove, "&Correr", Answer::Run}));
 
 struct KeyCase {
   RaiseOffer offer;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  StakeField field;
-  std::int32_t value;
+  Answer answer;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -106,41 +75,37 @@ class RaiseDialogKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(RaiseDialogKeys, AnswerLikeTheirButton) {
   const KeyCase& c = GetParam();
-  EXPECT_EQ(AnswerOffer(c.offer, testing::TypeKey(c.key, c.modifiers)), Expected(c.field, c.value));
+  EXPECT_EQ(AnswerOffer(c.offer, testing::TypeKey(c.key, c.modifiers)), c.answer);
 }
 
 // Enter and Space right after opening answer with the raise, which has the
 // focus; the underlined letters work with Alt and, on a focused button, alone.
 INSTANTIATE_TEST_SUITE_P(
     AllOffers, RaiseDialogKeys,
-    ::testing::Values(
-        KeyCase{RaiseOffer::Truco, Qt::Key_Return, {}, &TableState::SeisState, 6},
-        KeyCase{RaiseOffer::Seis, Qt::Key_Return, {}, &TableState::NoveState, 9},
-        KeyCase{RaiseOffer::Nove, Qt::Key_Enter, Qt::KeypadModifier, &TableState::DozeState, 12},
-        KeyCase{RaiseOffer::Seis, Qt::Key_Space, {}, &TableState::NoveState, 9},
-        KeyCase{RaiseOffer::Truco, Qt::Key_S, Qt::AltModifier, &TableState::SeisState, 6},
-        KeyCase{RaiseOffer::Seis, Qt::Key_N, Qt::AltModifier, &TableState::NoveState, 9},
-        KeyCase{RaiseOffer::Nove, Qt::Key_D, Qt::AltModifier, &TableState::DozeState, 12},
-        KeyCase{RaiseOffer::Truco, Qt::Key_V, Qt::AltModifier, &TableState::TrucoState, 1},
-        KeyCase{RaiseOffer::Nove, Qt::Key_C, Qt::AltModifier, &TableState::UserRan, 1},
-        KeyCase{RaiseOffer::Truco, Qt::Key_V, {}, &TableState::TrucoState, 1},
-        KeyCase{RaiseOffer::Seis, Qt::Key_V, {}, &TableState::SeisState, 1},
-        KeyCase{RaiseOffer::Nove, Qt::Key_V, {}, &TableState::NoveState, 1},
-        KeyCase{RaiseOffer::Truco, Qt::Key_C, {}, &TableState::UserRan, 1},
-        KeyCase{RaiseOffer::Seis, Qt::Key_C, {}, &TableState::UserRan, 1},
-        KeyCase{RaiseOffer::Nove, Qt::Key_D, {}, &TableState::DozeState, 12}));
+    ::testing::Values(KeyCase{RaiseOffer::Truco, Qt::Key_Return, {}, Answer::Raise},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_Return, {}, Answer::Raise},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_Enter, Qt::KeypadModifier, Answer::Raise},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_Space, {}, Answer::Raise},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_S, Qt::AltModifier, Answer::Raise},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_N, Qt::AltModifier, Answer::Raise},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_D, Qt::AltModifier, Answer::Raise},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_V, Qt::AltModifier, Answer::Accept},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_C, Qt::AltModifier, Answer::Run},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_V, {}, Answer::Accept},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_V, {}, Answer::Accept},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_V, {}, Answer::Accept},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_C, {}, Answer::Run},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_C, {}, Answer::Run},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_D, {}, Answer::Raise}));
 
 class RaiseDialogOffers : public ::testing::TestWithParam<RaiseOffer> {};
 
-TEST_P(RaiseDialogOffers, EscAsksToEndAndAnswersNothing) {
-  Answers expected = AnswersOf(StateBeforeOffer());
-  expected.quit = true;
-  EXPECT_EQ(AnswerOffer(GetParam(), testing::TypeKey(Qt::Key_Escape)), expected);
+TEST_P(RaiseDialogOffers, EscAsksToEnd) {
+  EXPECT_EQ(AnswerOffer(GetParam(), testing::TypeKey(Qt::Key_Escape)), Answer::Quit);
 }
 
 TEST_P(RaiseDialogOffers, ClosedWithoutAButtonAnswersNothing) {
-  EXPECT_EQ(AnswerOffer(GetParam(), [](QDialog* dialog) { dialog->close(); }),
-            AnswersOf(StateBeforeOffer()));
+  EXPECT_EQ(AnswerOffer(GetParam(), [](QDialog* dialog) { dialog->close(); }), Answer::Closed);
 }
 
 TEST_P(RaiseDialogOffers, HasNoTitleBarButtonsAndBlinksItsTitle) {

@@ -1,5 +1,5 @@
-// The score dialog: its two forms, what each button and key does to
-// TentosText, and Esc asking the program to end.
+// The score dialog: its two forms, the answer of each button and key, and
+// Esc asking the program to end.
 #include "ui/score_dialog.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,6 @@ class ScoreDialogForms : public ::testing::TestWithParam<FormCase> {};
 TEST_P(ScoreDialogForms, OffersTheButtonsThatFitTheText) {
   const FormCase& c = GetParam();
   ScoreDialog dialog;
-  TableState state;
-  state.TentosText = c.text;
   testing::WhenModalOpens([&c](QDialog* shown) {
     auto visible = [shown](const char* caption) {
       QPushButton* button = testing::ButtonCaptioned(shown, QString::fromUtf8(caption));
@@ -37,7 +35,7 @@ TEST_P(ScoreDialogForms, OffersTheButtonsThatFitTheText) {
     EXPECT_EQ(shown->findChild<QLabel*>()->text(), QString::fromStdString(c.text));
     shown->reject();
   });
-  dialog.Run(state);
+  dialog.Run(QString::fromStdString(c.text));
   EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(kWebAddress));
 }
 
@@ -50,8 +48,7 @@ struct AnswerCase {
   const char* name;
   std::string text;
   testing::DialogAction action;
-  std::string text_after;
-  bool quit;
+  Answer answer;
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) {
@@ -60,18 +57,11 @@ void PrintTo(const AnswerCase& c, std::ostream* os) {
 
 class ScoreDialogAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
-TEST_P(ScoreDialogAnswers, WriteOnlyWhatTheAnswerMeans) {
+TEST_P(ScoreDialogAnswers, GiveTheirAnswer) {
   const AnswerCase& c = GetParam();
-  TableState state;
-  state.TentosText = c.text;
-  testing::Answers expected = testing::AnswersOf(state);
-  expected.tentos = c.text_after;
-  expected.quit = c.quit;
-
   ScoreDialog dialog;
   testing::WhenModalOpens(c.action);
-  dialog.Run(state);
-  EXPECT_EQ(testing::AnswersOf(state), expected);
+  EXPECT_EQ(dialog.Run(QString::fromStdString(c.text)), c.answer);
 }
 
 using testing::ClickButton;
@@ -80,15 +70,15 @@ using testing::TypeKey;
 INSTANTIATE_TEST_SUITE_P(
     EveryButtonAndKey, ScoreDialogAnswers,
     ::testing::Values(
-        AnswerCase{"Sim", kPlayAgain, ClickButton("&Sim"), kPlayAgain, false},
-        AnswerCase{"Nao", kPlayAgain, ClickButton("&Não"), "", false},
-        AnswerCase{"EnterOnSim", kPlayAgain, TypeKey(Qt::Key_Return), kPlayAgain, false},
-        AnswerCase{"LetterN", kPlayAgain, TypeKey(Qt::Key_N), "", false},
-        AnswerCase{"AltN", kPlayAgain, TypeKey(Qt::Key_N, Qt::AltModifier), "", false},
-        AnswerCase{"LetterS", kPlayAgain, TypeKey(Qt::Key_S), kPlayAgain, false},
-        AnswerCase{"EscOnQuestion", kPlayAgain, TypeKey(Qt::Key_Escape), kPlayAgain, true},
-        AnswerCase{"Continuar", "Fim", ClickButton("&Continuar"), "Fim", false},
-        AnswerCase{"EnterOnContinuar", "Fim", TypeKey(Qt::Key_Return), "Fim", false},
+        AnswerCase{"Sim", kPlayAgain, ClickButton("&Sim"), Answer::Accept},
+        AnswerCase{"Nao", kPlayAgain, ClickButton("&Não"), Answer::Run},
+        AnswerCase{"EnterOnSim", kPlayAgain, TypeKey(Qt::Key_Return), Answer::Accept},
+        AnswerCase{"LetterN", kPlayAgain, TypeKey(Qt::Key_N), Answer::Run},
+        AnswerCase{"AltN", kPlayAgain, TypeKey(Qt::Key_N, Qt::AltModifier), Answer::Run},
+        AnswerCase{"LetterS", kPlayAgain, TypeKey(Qt::Key_S), Answer::Accept},
+        AnswerCase{"EscOnQuestion", kPlayAgain, TypeKey(Qt::Key_Escape), Answer::Quit},
+        AnswerCase{"Continuar", "Fim", ClickButton("&Continuar"), Answer::Accept},
+        AnswerCase{"EnterOnContinuar", "Fim", TypeKey(Qt::Key_Return), Answer::Accept},
         AnswerCase{"HiddenNaoIgnored", "Fim",
                    [](QDialog* dialog) {
                      TypeKey(Qt::Key_N)(dialog);
@@ -97,30 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(dialog->isVisible());
                      TypeKey(Qt::Key_Return)(dialog);
                    },
-                   "Fim", false},
-        AnswerCase{"EscOnOther", "Fim", TypeKey(Qt::Key_Escape), "Fim", true}),
+                   Answer::Accept},
+        AnswerCase{"EscOnOther", "Fim", TypeKey(Qt::Key_Escape), Answer::Quit}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 // Made once, the dialog asks again after an answer: the focus goes back to
 // the first button shown, and "&Sim" takes Enter once more.
 TEST(ScoreDialog, ReusedDialogStartsOverEachRun) {
   ScoreDialog dialog;
-  TableState state;
-  state.TentosText = "Fim";
+  const QString play_again = QString::fromStdString(kPlayAgain);
   testing::WhenModalOpens(TypeKey(Qt::Key_Return));
-  dialog.Run(state);
-  state.TentosText = kPlayAgain;
+  EXPECT_EQ(dialog.Run(QStringLiteral("Fim")), Answer::Accept);
   testing::WhenModalOpens(TypeKey(Qt::Key_N));
-  dialog.Run(state);
-  EXPECT_EQ(state.TentosText, "");
-  state.TentosText = kPlayAgain;
+  EXPECT_EQ(dialog.Run(play_again), Answer::Run);
   testing::WhenModalOpens([](QDialog* shown) {
     EXPECT_EQ(QApplication::focusWidget(), testing::ButtonCaptioned(shown, "&Sim"));
     TypeKey(Qt::Key_Return)(shown);
   });
-  dialog.Run(state);
-  EXPECT_EQ(state.TentosText, kPlayAgain);
-  EXPECT_FALSE(state.QuitRequested);
+  EXPECT_EQ(dialog.Run(play_again), Answer::Accept);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "default_password_in_the_clear.h"
 #include "picture_files.h"
-#include "rigged_random.h"
+#include "rigged_deals.h"
 #include "ui/card_widget.h"
 #include "ui/table_window.h"
 
@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
   // The user leads an Ace; the computer takes round 1 with a manilha and
   // offers truco, which is taken, then takes the hand. In the next hand the
   // computer leads its three and the user's five, a manilha, beats it.
-  RiggedRandom random;
-  random.RigDeal({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
-  random.RigDeal({"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
+  RiggedDeals deals;
+  deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
+  deals.Rig({"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
   const DefaultPasswordInTheClear password;
-  TableWindow window(password, random);
+  TableWindow window(password, deals);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 

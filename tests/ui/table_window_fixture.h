@@ -19,7 +19,7 @@
 
 #include "default_password_in_the_clear.h"
 #include "modal_driver.h"
-#include "rigged_random.h"
+#include "rigged_deals.h"
 #include "ui/card_widget.h"
 #include "ui/table_window.h"
 
@@ -43,7 +43,7 @@ class TableWindowTest : public ::testing::Test {
  protected:
   static constexpr int kPollMs = 5;
 
-  TableWindowTest() : window_(password_, random_) {
+  TableWindowTest() : window_(password_, deals_) {
     QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerOpenDialog(); });
     poll_.start(kPollMs);
   }
@@ -52,7 +52,7 @@ class TableWindowTest : public ::testing::Test {
   }
 
   // Queues a deal: the user's three cards, the computer's three, the vira.
-  void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(random_.RigDeal(names)); }
+  void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(deals_.Rig(names)); }
 
   // Shows the window, which deals the first hand.
   void Start() {
@@ -91,7 +91,7 @@ class TableWindowTest : public ::testing::Test {
     return card->isVisible() ? card->imageName() : QStringLiteral("hidden");
   }
 
-  RiggedRandom random_;
+  RiggedDeals deals_;
   DefaultPasswordInTheClear password_;
   TableWindow window_;
 

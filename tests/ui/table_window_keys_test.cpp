@@ -105,11 +105,11 @@ TEST_F(TableKeysTest, F12TwiceSwitchesTheComputersRaisesOffAndOnAgain) {
   ASSERT_EQ(QApplication::focusWidget(), Control("BtTruco"));
   Answer(PressEnter());
   Type(Qt::Key_F12, Qt::ShiftModifier);
-  EXPECT_TRUE(window_.State().RaisesOff);
+  EXPECT_TRUE(window_.State().raises_off);
   Answer(PressEnter());
   Type(Qt::Key_F12);
   EXPECT_EQ(TakeSeen(), (QStringList{Plain("Truco desativado"), Plain("Truco ativado")}));
-  EXPECT_FALSE(window_.State().RaisesOff);
+  EXPECT_FALSE(window_.State().raises_off);
 }
 
 TEST_F(TableKeysTest, EnterAndSpaceOnAFocusedButtonPressIt) {
@@ -131,7 +131,7 @@ TEST_F(TableKeysTest, TheTableTakesItsKeysBeforeAButtonHeldDownByTheSpaceBar) {
   ASSERT_EQ(QApplication::focusWidget(), sobre);
   QTest::keyPress(sobre, Qt::Key_Space);
   Type(Qt::Key_Escape);  // a button held down would take Esc to let go of itself
-  EXPECT_TRUE(window_.State().QuitRequested);
+  EXPECT_TRUE(window_.State().quit_requested);
 }
 
 TEST_F(TableKeysTest, AKeyHeldDownActsOncePerPress) {
@@ -164,7 +164,7 @@ class TableEndingTest : public TableWindowTest, public ::testing::WithParamInter
 TEST_P(TableEndingTest, TakesTheTableOffTheScreenAndShowsNothingMore) {
   Start();
   End();
-  EXPECT_TRUE(window_.State().QuitRequested);
+  EXPECT_TRUE(window_.State().quit_requested);
   EXPECT_TRUE(window_.Ending());
   EXPECT_FALSE(window_.isVisible());
   TakeSeen();

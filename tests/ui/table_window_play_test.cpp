@@ -17,34 +17,33 @@ class TablePlayTest : public TableWindowTest {
   // Every control of the window against the game's state.
   void ExpectShowsTheState() {
     const TableState& state = window_.State();
-    const std::pair<const char*, const CardView*> cards[] = {
-        {"sCarta01", &state.sCarta01}, {"sCarta02", &state.sCarta02}, {"sCarta03", &state.sCarta03},
-        {"mCarta01", &state.mCarta01}, {"mCarta02", &state.mCarta02}, {"mCarta03", &state.mCarta03},
-        {"Virada", &state.Virada},     {"pMinha", &state.pMinha},     {"sMinha", &state.sMinha},
-        {"tMinha", &state.tMinha},     {"pSua", &state.pSua},         {"sSua", &state.sSua},
-        {"tSua", &state.tSua},
-    };
-    for (const auto& [name, view] : cards) {
+    const auto expect_card = [this](const char* name, Card card, CardLooks looks, bool shown) {
       const QString expected =
-          view->Visible() ? QString::fromStdString(view->ImageName()) : QStringLiteral("hidden");
+          shown ? QString::fromStdString(ImageName(card, looks)) : QStringLiteral("hidden");
       EXPECT_EQ(Shown(name), expected) << name;
-    }
-    const std::pair<const char*, bool> markers[] = {
-        {"PrimeiraMinha", state.PrimeiraMinha.Visible},
-        {"SegundaMinha", state.SegundaMinha.Visible},
-        {"TerceiraMinha", state.TerceiraMinha.Visible},
-        {"PrimeiraSua", state.PrimeiraSua.Visible},
-        {"SegundaSua", state.SegundaSua.Visible},
-        {"TerceiraSua", state.TerceiraSua.Visible},
     };
-    for (const auto& [name, visible] : markers) {
-      EXPECT_EQ(Control(name)->isVisible(), visible) << name;
+    const char* const hands[2][3] = {{"mCarta01", "mCarta02", "mCarta03"},
+                                     {"sCarta01", "sCarta02", "sCarta03"}};
+    const char* const played[2][3] = {{"pMinha", "sMinha", "tMinha"}, {"pSua", "sSua", "tSua"}};
+    const char* const markers[2][3] = {{"PrimeiraMinha", "SegundaMinha", "TerceiraMinha"},
+                                       {"PrimeiraSua", "SegundaSua", "TerceiraSua"}};
+    for (Side side : kSides) {
+      const auto s = static_cast<std::size_t>(side);
+      for (std::size_t k = 0; k < 3; ++k) {
+        const HandCard& hand = state.hands[side][k];
+        expect_card(hands[s][k], hand.card, state.looks.hands[side][k], hand.held);
+        const Round& round = state.rounds[k];
+        expect_card(played[s][k], round.card[side], state.looks.played[side][k],
+                    round.played[side]);
+        EXPECT_EQ(Control(markers[s][k])->isVisible(), round.marked[side]) << markers[s][k];
+      }
     }
-    EXPECT_EQ(Control<QLabel>("LblEu")->text().toStdString(), state.LblEu.Caption);
-    EXPECT_EQ(Control<QLabel>("LblVoce")->text().toStdString(), state.LblVoce.Caption);
-    EXPECT_EQ(Control<QPushButton>("BtTruco")->text().toStdString(), state.BtTruco.Caption);
-    EXPECT_EQ(Control("BtTruco")->isEnabled(), state.BtTruco.Enabled);
-    EXPECT_EQ(Control("BtCorrer")->isEnabled(), state.BtCorrer.Enabled);
+    expect_card("Virada", state.vira, state.looks.vira, true);
+    EXPECT_EQ(Control<QLabel>("LblEu")->text().toInt(), state.score_shown[Side::Computer]);
+    EXPECT_EQ(Control<QLabel>("LblVoce")->text().toInt(), state.score_shown[Side::User]);
+    EXPECT_EQ(Control<QPushButton>("BtTruco")->text().toStdString(), CallWord(state.stake.offered));
+    EXPECT_EQ(Control("BtTruco")->isEnabled(), state.stake.user_may_call);
+    EXPECT_EQ(Control("BtCorrer")->isEnabled(), state.user_may_run);
   }
 
   // The first hand up to the computer's card of round 2: the user leads the

@@ -11,22 +11,22 @@
 #include <cstdio>
 
 #include "game/card.h"
+#include "game/looks.h"
 #include "ui/card_renderer.h"
 
 namespace {
 
 QStringList AllNames() {
-  using zimbral::TCardSuit;
+  using zimbral::Suit;
   QStringList names;
-  for (TCardSuit suit :
-       {TCardSuit::Spades, TCardSuit::Diamonds, TCardSuit::Clubs, TCardSuit::Hearts}) {
-    for (int value = 1; value <= 13; ++value) {
+  for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+    for (int rank = 1; rank <= 13; ++rank) {
       names << QString::fromStdString(
-          zimbral::FaceImageName(static_cast<zimbral::TCardValue>(value), suit));
+          zimbral::FaceName(zimbral::Card{static_cast<zimbral::Rank>(rank), suit}));
     }
   }
-  for (int deck = 0; deck < zimbral::kDeckCount; ++deck) {
-    names << QString::fromLatin1(zimbral::DeckImageName(static_cast<zimbral::TDecks>(deck)));
+  for (int back = 0; back < zimbral::kBackDesignCount; ++back) {
+    names << QString::fromLatin1(zimbral::BackImageName(static_cast<zimbral::BackDesign>(back)));
   }
   return names;
 }

@@ -78,21 +78,21 @@ std::optional<QByteArray> ReadLine() {
 
 std::optional<QByteArray> ReadPassword() {
   if (::isatty(STDIN_FILENO) == 0) return ReadLine();
-  std::fputs("New password: ", stderr);
+  std::fputs("Nova senha: ", stderr);
   const QuietTerminal quiet;
   return ReadLine();
 }
 
 // Why the dialog could never take `password`; nothing when it could.
 const char* Unusable(const std::optional<QByteArray>& password) {
-  static constexpr char kTooLong[] = "the password is too long: the dialog takes 255 characters";
+  static constexpr char kTooLong[] = "a senha é longa demais: o diálogo aceita 255 caracteres";
   static_assert(zimbral::TextInputDialog::kMaxLength == 255);
   if (!password) return kTooLong;
-  if (password->isEmpty()) return "the password must not be empty";
-  if (password->contains('\0')) return "the password must not hold a NUL character";
+  if (password->isEmpty()) return "a senha não pode ser vazia";
+  if (password->contains('\0')) return "a senha não pode conter o caractere NUL";
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
   const QString text = utf8.decode(*password);
-  if (utf8.hasError()) return "the password is not valid UTF-8";
+  if (utf8.hasError()) return "a senha não está em UTF-8 válido";
   if (text.size() > zimbral::TextInputDialog::kMaxLength) return kTooLong;
   return nullptr;
 }
@@ -113,11 +113,11 @@ int main() {
   }
   const auto hash = zimbral::PasswordHash::Make(password->toStdString());
   if (!hash) {
-    std::fputs("zimbral-password: not enough memory to hash the password\n", stderr);
+    std::fputs("zimbral-password: memória insuficiente para o hash da senha\n", stderr);
     return kFailed;
   }
   if (!WriteLine(hash->Text())) {
-    std::fprintf(stderr, "zimbral-password: cannot write the hash: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "zimbral-password: não foi possível escrever o hash: %s\n", std::strerror(errno));
     return kFailed;
   }
   return 0;

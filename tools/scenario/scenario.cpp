@@ -6,11 +6,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "computer/computer_player.h"
 #include "default_password_in_the_clear.h"
 #include "game/game.h"
-#include "rigged_random.h"
+#include "rigged_deals.h"
 #include "scripted_view.h"
 #include "state_fields.h"
 
@@ -49,25 +51,35 @@ std::string AfterWords(const std::string& text, int skip) {
 
 const std::map<std::string, std::function<void(Game&)>>& Clicks() {
   static const std::map<std::string, std::function<void(Game&)>> kClicks{
-      {"sCarta01", [](Game& g) { g.sCartaClick(1); }},
-      {"sCarta02", [](Game& g) { g.sCartaClick(2); }},
-      {"sCarta03", [](Game& g) { g.sCartaClick(3); }},
-      {"mCarta01", [](Game& g) { g.mCartaClick(1); }},
-      {"mCarta02", [](Game& g) { g.mCartaClick(2); }},
-      {"mCarta03", [](Game& g) { g.mCartaClick(3); }},
-      {"Virada", [](Game& g) { g.ViradaClick(); }},
-      {"Button2", [](Game& g) { g.Button2Click(); }},
-      {"BtTruco", [](Game& g) { g.BtTrucoClick(); }},
-      {"BtCorrer", [](Game& g) { g.BtCorrerClick(); }},
-      {"PrimeiraMinha", [](Game& g) { g.MarkerClick(Marker::PrimeiraMinha); }},
-      {"SegundaMinha", [](Game& g) { g.MarkerClick(Marker::SegundaMinha); }},
-      {"TerceiraMinha", [](Game& g) { g.MarkerClick(Marker::TerceiraMinha); }},
-      {"PrimeiraSua", [](Game& g) { g.MarkerClick(Marker::PrimeiraSua); }},
-      {"SegundaSua", [](Game& g) { g.MarkerClick(Marker::SegundaSua); }},
-      {"TerceiraSua", [](Game& g) { g.MarkerClick(Marker::TerceiraSua); }},
+      {"sCarta01", [](Game& g) { g.PlayCard(1); }},
+      {"sCarta02", [](Game& g) { g.PlayCard(2); }},
+      {"sCarta03", [](Game& g) { g.PlayCard(3); }},
+      {"mCarta01", [](Game& g) { g.PeekComputerCard(1); }},
+      {"mCarta02", [](Game& g) { g.PeekComputerCard(2); }},
+      {"mCarta03", [](Game& g) { g.PeekComputerCard(3); }},
+      {"Virada", [](Game& g) { g.AskManilhas(); }},
+      {"Button2", [](Game& g) { g.AskAbout(); }},
+      {"BtTruco", [](Game& g) { g.CallTruco(); }},
+      {"BtCorrer", [](Game& g) { g.Run(); }},
+      {"PrimeiraMinha", [](Game& g) { g.ClickMarker(Side::Computer, 1); }},
+      {"SegundaMinha", [](Game& g) { g.ClickMarker(Side::Computer, 2); }},
+      {"TerceiraMinha", [](Game& g) { g.ClickMarker(Side::Computer, 3); }},
+      {"PrimeiraSua", [](Game& g) { g.ClickMarker(Side::User, 1); }},
+      {"SegundaSua", [](Game& g) { g.ClickMarker(Side::User, 2); }},
+      {"TerceiraSua", [](Game& g) { g.ClickMarker(Side::User, 3); }},
   };
   return kClicks;
 }
+
+// The sides of AwardStake and AwardPoints: 1 the computer, 2 the user.
+std::optional<Side> ParseSide(const std::string& text) {
+  if (text == "1") return Side::Computer;
+  if (text == "2") return Side::User;
+  return std::nullopt;
+}
+
+// The one field the runner holds itself: the text of the score dialog.
+constexpr const char* kScoreText = "TentosText";
 
 std::optional<std::pair<Key, Modifiers>> ParseKey(std::string text) {
   static const std::map<std::string, Key> kKeys{
@@ -98,11 +110,62 @@ std::optional<int> MenuItem(const std::string& caption) {
   return std::nullopt;
 }
 
+// The dialogs an answer may name.
+constexpr const char* kDialogs[] = {"Truco", "Seis",     "Nove", "Jogar Novamente?",
+                                    "Senha", "Manilhas", "Sobre"};
+
 const std::set<std::string>& AnswerWords() {
-  static const std::set<std::string> kWords{"Venha",     "Seis",     "Nove",  "Doze", "Correr",
-                                            "Esc",       "Close",    "Sim",   "Nao",  "Enter",
-                                            "Continuar", "password", "cancel"};
+  static const std::set<std::string> kWords = [] {
+    std::set<std::string> words;
+    for (const char* dialog : kDialogs) {
+      const std::vector<std::string> fitting = *AnswersOf(dialog);
+      words.insert(fitting.begin(), fitting.end());
+    }
+    return words;
+  }();
   return kWords;
+}
+
+// "answer [DIALOG:] WORD [TEXT]": the word, the one dialog it is for when
+// named, and the typed text of a password, in double quotes when it holds
+// blanks at its ends or a "#". The answer, or what is wrong with it.
+std::variant<ScriptedAnswer, std::string> ParseAnswer(const Command& c) {
+  ScriptedAnswer answer;
+  answer.line = c.line;
+  std::string rest = c.rest;
+  if (const auto colon = rest.find(':'); colon != std::string::npos) {
+    const std::string named = Trim(rest.substr(0, colon));
+    if (AnswersOf(named)) {
+      answer.dialog = named;
+      rest = Trim(rest.substr(colon + 1));
+    }
+  }
+  answer.word = rest.substr(0, rest.find_first_of(" \t"));
+  std::string text = AfterWords(rest, 1);
+  if (!AnswerWords().contains(answer.word)) return "unknown answer " + c.rest;
+  if (!answer.dialog.empty()) {
+    const std::vector<std::string> fitting = *AnswersOf(answer.dialog);
+    if (std::find(fitting.begin(), fitting.end(), answer.word) == fitting.end()) {
+      return answer.word + " does not answer " + answer.dialog;
+    }
+  }
+  if (answer.word != "password") {
+    if (!text.empty()) return "answer " + answer.word + " takes nothing after it";
+    return answer;
+  }
+  if (text.starts_with('"')) {
+    if (text.size() < 2 || !text.ends_with('"')) return "a quoted password ends with a quote";
+    text = text.substr(1, text.size() - 2);
+  }
+  answer.text = text;
+  return answer;
+}
+
+// Commands that act on the table, after which no answer queued before them
+// may wait any more.
+bool IsEvent(const std::string& verb) {
+  return verb == "start" || verb == "click" || verb == "dblclick" || verb == "key" ||
+         verb == "menu" || verb == "call";
 }
 
 bool IsWholeNumber(const std::string& text) {
@@ -129,7 +192,9 @@ class Checker {
     } else if (c.verb == "set") {
       if (c.args.size() < 2) return Malformed{c.line, "set takes a name and a value"};
       TableState scratch;
-      const std::string fault = WriteField(scratch, c.args[0], AfterWords(c.rest, 1));
+      const std::string fault = c.args[0] == kScoreText
+                                    ? std::string(kScoreText) + " cannot be set"
+                                    : WriteField(scratch, c.args[0], AfterWords(c.rest, 1));
       if (!fault.empty()) return Malformed{c.line, fault};
     } else if (c.verb == "call") {
       return CheckCall(c);
@@ -144,16 +209,15 @@ class Checker {
     } else if (c.verb == "menu") {
       if (!MenuItem(c.rest)) return Malformed{c.line, "no menu item " + c.rest};
     } else if (c.verb == "answer") {
-      if (c.args.empty() || !AnswerWords().contains(c.args[0])) {
-        return Malformed{c.line, "unknown answer " + c.rest};
-      }
-      if (c.args[0] != "password" && c.args.size() != 1) {
-        return Malformed{c.line, "answer " + c.args[0] + " takes nothing after it"};
-      }
+      const auto answer = ParseAnswer(c);
+      if (const auto* fault = std::get_if<std::string>(&answer)) return Malformed{c.line, *fault};
+    } else if (c.verb == "showing") {
+      if (c.rest.empty())
+        return Malformed{c.line, "showing takes what shows, as the trace writes it"};
     } else if (c.verb == "expect") {
       // A missing value expects an empty text.
       if (c.args.empty()) return Malformed{c.line, "expect takes a name and a value"};
-      if (!ReadField(TableState{}, c.args[0]))
+      if (c.args[0] != kScoreText && !ReadField(TableState{}, c.args[0]))
         return Malformed{c.line, "unknown field " + c.args[0]};
     } else {
       return Malformed{c.line, "unknown command " + c.verb};
@@ -167,7 +231,7 @@ class Checker {
     for (std::size_t i = 0; i < c.args.size(); ++i) {
       const auto card = ParseCardName(c.args[i]);
       if (!card) return Malformed{c.line, "not a card: " + c.args[i]};
-      if (card->value >= 8 && card->value <= 10) {
+      if (NeverDealt(card->rank)) {
         return Malformed{c.line, "an 8, 9 or 10 is never dealt: " + c.args[i]};
       }
       if (std::find(c.args.begin(), c.args.begin() + i, c.args[i]) != c.args.begin() + i) {
@@ -191,6 +255,8 @@ class Checker {
     for (std::size_t i = 1; i < c.args.size(); ++i) {
       if (!IsWholeNumber(c.args[i])) return Malformed{c.line, "not a whole number: " + c.args[i]};
     }
+    const bool awards = c.args[0] == "AwardStake" || c.args[0] == "AwardPoints";
+    if (awards && !ParseSide(c.args[1])) return Malformed{c.line, "a side is 1 or 2"};
     const bool leads_round = c.args[0] == "ComputerTurn" || c.args[0] == "ComputerOpensHand";
     if (leads_round && (std::stoi(c.args[1]) < 1 || std::stoi(c.args[1]) > 3)) {
       return Malformed{c.line, "a round is 1, 2 or 3"};
@@ -206,9 +272,10 @@ class Runner {
   Runner(std::ostream& trace, std::ostream& errors)
       : errors_(errors),
         view_(trace),
-        game_(view_, random_, password_) {}
+        game_(view_, deals_, computer_, password_) {}
 
   ScenarioStatus Run(const std::vector<Command>& commands) {
+    view_.SetWatcher([this](const std::string& what) { Watch(what); });
     for (const Command& c : commands) {
       if (ended_ && c.verb != "expect") {
         errors_ << "line " << c.line << ": only expect may follow once the program has ended\n";
@@ -219,7 +286,11 @@ class Runner {
         errors_ << "line " << c.line << ": " << view_.Failure() << '\n';
         return kScenarioFailed;
       }
-      ended_ = game_.State().QuitRequested;
+      if (IsEvent(c.verb) && !AfterEvent(c.line)) return kScenarioFailed;
+      ended_ = game_.State().quit_requested;
+    }
+    if (!NothingLeftWaiting(commands.empty() ? 0 : commands.back().line + 1)) {
+      return kScenarioFailed;
     }
     return failed_ ? kScenarioFailed : kScenarioPassed;
   }
@@ -227,15 +298,15 @@ class Runner {
  private:
   void Execute(const Command& c) {
     if (c.verb == "seed") {
-      random_.Seed(static_cast<std::uint32_t>(std::stoul(c.args[0])));
+      deals_.Seed(static_cast<std::uint32_t>(std::stoul(c.args[0])));
     } else if (c.verb == "deal") {
-      random_.RigDeal(c.args);
+      deals_.Rig(c.args);
     } else if (c.verb == "set") {
       WriteField(game_.MutableState(), c.args[0], AfterWords(c.rest, 1));
     } else if (c.verb == "call") {
       Call(c.args);
     } else if (c.verb == "start") {
-      game_.FormShow();
+      game_.Start();
     } else if (c.verb == "click" || c.verb == "dblclick") {
       Clicks().at(c.args[0])(game_);
     } else if (c.verb == "key") {
@@ -244,10 +315,45 @@ class Runner {
     } else if (c.verb == "menu") {
       game_.ChooseBackDesign(*MenuItem(c.rest));
     } else if (c.verb == "answer") {
-      view_.Queue({c.args[0], c.args[0] == "password" ? AfterWords(c.rest, 1) : "", c.line});
+      view_.Queue(std::get<ScriptedAnswer>(ParseAnswer(c)));
+    } else if (c.verb == "showing") {
+      showing_ = Showing{c.line, c.rest, {}, false};
     } else if (c.verb == "expect") {
-      Expect(c);
+      if (showing_) {
+        showing_->expects.push_back(c);
+      } else {
+        Expect(c);
+      }
     }
+  }
+
+  // The expectations of a "showing" are checked as it shows, the first time.
+  void Watch(const std::string& what) {
+    if (!showing_ || showing_->seen || what != showing_->what) return;
+    showing_->seen = true;
+    for (const Command& expect : showing_->expects) Expect(expect);
+  }
+
+  // Once an event has run, what it was meant to show must have shown and
+  // every answer queued before it must have been taken.
+  bool AfterEvent(int line) {
+    if (showing_) {
+      const Showing showing = *showing_;
+      showing_.reset();
+      if (!showing.seen) {
+        errors_ << "line " << showing.line << ": " << showing.what << " never showed\n";
+        return false;
+      }
+    }
+    return NothingLeftWaiting(line);
+  }
+
+  // No answer queued before `line` waits untaken.
+  bool NothingLeftWaiting(int line) {
+    const ScriptedAnswer* untaken = view_.Untaken();
+    if (!untaken || untaken->line >= line) return true;
+    errors_ << "line " << untaken->line << ": no dialog took the answer " << untaken->word << '\n';
+    return false;
   }
 
   void Call(const std::vector<std::string>& args) {
@@ -256,13 +362,14 @@ class Runner {
     if (args[0] == "FinishRound") game_.FinishRound();
     if (args[0] == "ComputerTurn") game_.ComputerTurn(number(1));
     if (args[0] == "ComputerOpensHand") game_.ComputerOpensHand(number(1));
-    if (args[0] == "AwardStake") game_.AwardStake(number(1));
-    if (args[0] == "AwardPoints") game_.AwardPoints(number(1), number(2));
+    if (args[0] == "AwardStake") game_.AwardStake(*ParseSide(args[1]));
+    if (args[0] == "AwardPoints") game_.AwardPoints(*ParseSide(args[1]), number(2));
   }
 
   void Expect(const Command& c) {
     const std::string wanted = AfterWords(c.rest, 1);
-    const std::string actual = *ReadField(game_.State(), c.args[0]);
+    const std::string actual =
+        c.args[0] == kScoreText ? view_.ScoreText() : *ReadField(game_.State(), c.args[0]);
     if (actual != wanted) {
       errors_ << "line " << c.line << ": expected " << c.args[0] << " " << wanted << ", found "
               << actual << '\n';
@@ -270,8 +377,18 @@ class Runner {
     }
   }
 
+  // What a "showing" waits for and the expectations checked then.
+  struct Showing {
+    int line;
+    std::string what;
+    std::vector<Command> expects;
+    bool seen;
+  };
+
   std::ostream& errors_;
-  RiggedRandom random_;
+  std::optional<Showing> showing_;
+  RiggedDeals deals_;
+  ComputerPlayer computer_;
   ScriptedView view_;
   DefaultPasswordInTheClear password_;
   Game game_;
@@ -279,11 +396,22 @@ class Runner {
   bool failed_ = false;
 };
 
+// Where the comment of a line starts: at the first "#" outside double
+// quotes, or at its end.
+std::size_t CommentStart(const std::string& text) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (text[i] == '#' && !quoted) return i;
+  }
+  return text.size();
+}
+
 std::vector<Command> ReadCommands(std::istream& file) {
   std::vector<Command> commands;
   std::string text;
   for (int line = 1; std::getline(file, text); ++line) {
-    if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    text.erase(CommentStart(text));
     text = Trim(text);
     if (text.empty()) continue;
     Command command;

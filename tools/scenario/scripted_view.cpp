@@ -5,42 +5,44 @@
 namespace zimbral {
 namespace {
 
-bool Fits(const std::string& word, std::initializer_list<const char*> fitting) {
-  return std::any_of(fitting.begin(), fitting.end(),
-                     [&](const char* candidate) { return word == candidate; });
-}
+constexpr const char* kPlayAgain = "Jogar Novamente?";
 
 struct RaiseWords {
   const char* caption;
   const char* raise;
-  std::int32_t TableState::*acceptance;
-  std::int32_t TableState::*counter_raise;
-  int raised_to;
 };
 
 RaiseWords WordsOf(RaiseOffer offer) {
   switch (offer) {
-    case RaiseOffer::Truco:
-      return {"Truco", "Seis", &TableState::TrucoState, &TableState::SeisState, 6};
-    case RaiseOffer::Seis:
-      return {"Seis", "Nove", &TableState::SeisState, &TableState::NoveState, 9};
-    case RaiseOffer::Nove:
-      return {"Nove", "Doze", &TableState::NoveState, &TableState::DozeState, 12};
+    case RaiseOffer::Truco: return {"Truco", "Seis"};
+    case RaiseOffer::Seis: return {"Seis", "Nove"};
+    case RaiseOffer::Nove: return {"Nove", "Doze"};
   }
-  return {"Truco", "Seis", &TableState::TrucoState, &TableState::SeisState, 6};
+  return {"Truco", "Seis"};
 }
 
-std::string HandText(const TableState& s, std::array<CardView TableState::*, 3> views) {
+std::string HandText(const Hand& hand) {
   std::string text;
-  for (auto view : views) text += (text.empty() ? "" : " ") + (s.*view).FaceName();
+  for (const HandCard& card : hand) text += (text.empty() ? "" : " ") + FaceName(card.card);
   return text;
 }
 
 }  // namespace
 
-std::optional<ScriptedAnswer> ScriptedView::TakeAnswer(const std::string& dialog,
-                                                       std::initializer_list<const char*> fitting) {
-  if (auto answer = TakeOptionalAnswer(fitting)) return answer;
+std::optional<std::vector<std::string>> AnswersOf(const std::string& dialog) {
+  for (RaiseOffer offer : {RaiseOffer::Truco, RaiseOffer::Seis, RaiseOffer::Nove}) {
+    const RaiseWords words = WordsOf(offer);
+    if (dialog == words.caption) return {{"Venha", words.raise, "Correr", "Esc", "Close"}};
+  }
+  if (dialog == kPlayAgain) return {{"Sim", "Nao", "Enter", "Esc"}};
+  if (dialog == "Senha") return {{"password", "cancel"}};
+  if (dialog == "Manilhas") return {{"Continuar", "Enter", "Esc"}};
+  if (dialog == "Sobre") return {{"Enter", "Esc"}};
+  return std::nullopt;
+}
+
+std::optional<ScriptedAnswer> ScriptedView::TakeAnswer(const std::string& dialog) {
+  if (auto answer = TakeOptionalAnswer(dialog)) return answer;
   if (failure_.empty()) {
     failure_ = "no fitting answer queued for the dialog " + dialog;
     if (!answers_.empty()) {
@@ -51,12 +53,20 @@ std::optional<ScriptedAnswer> ScriptedView::TakeAnswer(const std::string& dialog
   return std::nullopt;
 }
 
-std::optional<ScriptedAnswer> ScriptedView::TakeOptionalAnswer(
-    std::initializer_list<const char*> fitting) {
-  if (answers_.empty() || !Fits(answers_.front().word, fitting)) return std::nullopt;
-  ScriptedAnswer answer = answers_.front();
+std::optional<ScriptedAnswer> ScriptedView::TakeOptionalAnswer(const std::string& dialog) {
+  const std::vector<std::string> fitting = *AnswersOf(dialog);
+  if (answers_.empty() && improviser_) return improviser_(fitting);
+  if (answers_.empty()) return std::nullopt;
+  const ScriptedAnswer& head = answers_.front();
+  const bool fits = std::find(fitting.begin(), fitting.end(), head.word) != fitting.end();
+  if (!fits || (!head.dialog.empty() && head.dialog != dialog)) return std::nullopt;
+  ScriptedAnswer answer = head;
   answers_.pop_front();
   return answer;
+}
+
+void ScriptedView::Showing(const std::string& what) {
+  if (watcher_) watcher_(what);
 }
 
 void ScriptedView::Dialog(const std::string& caption, const std::string& answer) {
@@ -64,62 +74,78 @@ void ScriptedView::Dialog(const std::string& caption, const std::string& answer)
 }
 
 void ScriptedView::ShowMessageBox(const std::string& text) {
+  Showing("message: " + text);
   trace_ << "message: " << text << '\n';
 }
 
 void ScriptedView::ShowPlainMessage(const std::string& text) {
+  Showing("plain: " + text);
   trace_ << "plain: " << text << '\n';
 }
 
 // The typed text never reaches the trace.
 std::optional<std::string> ScriptedView::AskSecret(const std::string& caption, const std::string&) {
-  const auto answer = TakeAnswer(caption, {"password", "cancel"});
+  Showing("ask: " + caption);
+  const auto answer = TakeAnswer(caption);
   const bool given = answer && answer->word == "password";
   trace_ << "ask: " << caption << " -> " << (given ? "given" : "cancel") << '\n';
   if (!given) return std::nullopt;
   return answer->text;
 }
 
-void ScriptedView::ShowScoreDialog(TableState& state) {
-  const auto answer = TakeAnswer("Jogar Novamente?", {"Sim", "Nao", "Enter", "Esc"});
-  if (!answer) return;
-  Dialog("Jogar Novamente?", answer->word);
-  if (answer->word == "Nao") state.TentosText.clear();
-  if (answer->word == "Esc") state.QuitRequested = true;
+Answer ScriptedView::AskPlayAgain() {
+  score_text_ = kPlayAgain;
+  Showing(std::string("dialog: ") + kPlayAgain);
+  const auto answer = TakeAnswer(kPlayAgain);
+  if (!answer) return Answer::Closed;
+  Dialog(kPlayAgain, answer->word);
+  if (answer->word == "Nao") {
+    score_text_.clear();
+    return Answer::Run;
+  }
+  return answer->word == "Esc" ? Answer::Quit : Answer::Accept;
 }
 
-void ScriptedView::ShowRaiseDialog(RaiseOffer offer, TableState& state) {
+Answer ScriptedView::AskRaise(RaiseOffer offer) {
   const RaiseWords words = WordsOf(offer);
-  const auto answer = TakeAnswer(words.caption, {"Venha", words.raise, "Correr", "Esc", "Close"});
-  if (!answer) return;
+  Showing(std::string("dialog: ") + words.caption);
+  const auto answer = TakeAnswer(words.caption);
+  if (!answer) return Answer::Closed;
   Dialog(words.caption, answer->word);
-  if (answer->word == "Venha") state.*words.acceptance = 1;
-  if (answer->word == words.raise) state.*words.counter_raise = words.raised_to;
-  if (answer->word == "Correr") state.UserRan = 1;
-  if (answer->word == "Esc") state.QuitRequested = true;
+  if (answer->word == "Venha") return Answer::Accept;
+  if (answer->word == words.raise) return Answer::Raise;
+  if (answer->word == "Correr") return Answer::Run;
+  if (answer->word == "Esc") return Answer::Quit;
+  return Answer::Closed;
 }
 
 // The manilhas and about dialogs close by their button or Enter unless the
 // script says otherwise.
-void ScriptedView::ShowManilhas(TableState& state) {
-  const auto answer = TakeOptionalAnswer({"Continuar", "Enter", "Esc"});
+Answer ScriptedView::ShowManilhas(const std::array<Card, 4>&) {
+  Showing("dialog: Manilhas");
+  const auto answer = TakeOptionalAnswer("Manilhas");
   const std::string word = answer ? answer->word : "Continuar";
   Dialog("Manilhas", word);
-  if (word == "Esc") state.QuitRequested = true;
+  return word == "Esc" ? Answer::Quit : Answer::Closed;
 }
 
 void ScriptedView::ShowAbout() {
-  const auto answer = TakeOptionalAnswer({"Enter", "Esc"});
+  Showing("dialog: Sobre");
+  const auto answer = TakeOptionalAnswer("Sobre");
   Dialog("Sobre", answer ? answer->word : "Enter");
 }
 
 void ScriptedView::EndProgram() { trace_ << "quit\n"; }
 
 void ScriptedView::HandDealt(const TableState& s) {
-  trace_ << "deal: " << HandText(s, kUserHandViews) << " | " << HandText(s, kCompHandViews)
-         << " | vira " << s.Virada.FaceName() << '\n';
+  trace_ << "deal: " << HandText(s.hands[Side::User]) << " | " << HandText(s.hands[Side::Computer])
+         << " | vira " << FaceName(s.vira) << '\n';
 }
 
-void ScriptedView::Unseen(const std::string& what) { trace_ << "unseen " << what << '\n'; }
+// The score dialog takes its text even when it is not shown.
+void ScriptedView::Unseen(const std::string& what) {
+  if (what == std::string("dialog: ") + kPlayAgain) score_text_ = kPlayAgain;
+  trace_ << "unseen " << what << '\n';
+}
 
 }  // namespace zimbral

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
-#include "rigged_random.h"
+#include "game/strength.h"
+#include "rigged_deals.h"
 
 namespace zimbral {
 namespace {
@@ -14,6 +17,8 @@ struct Field {
   std::function<std::string(TableState&, const std::string&)> write;
 };
 
+using Fields = std::map<std::string, Field>;
+
 std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -21,162 +26,217 @@ std::optional<int> ParseInt(const std::string& text) {
   return value;
 }
 
-std::optional<bool> ParseFlag(const std::string& text) {
-  if (text == "0") return false;
-  if (text == "1") return true;
-  return std::nullopt;
-}
-
-std::optional<TDecks> ParseDeck(const std::string& text) {
-  for (int i = 0; i < kDeckCount; ++i) {
-    if (text == DeckMemberName(static_cast<TDecks>(i))) return static_cast<TDecks>(i);
-  }
-  return std::nullopt;
-}
-
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 
-template <typename Member>
-Field IntField(Member member) {
-  return {[member](const TableState& s) { return std::to_string(s.*member); },
-          [member](TableState& s, const std::string& v) -> std::string {
+// `ref` gives the field in a const or a mutable state alike.
+template <typename Ref>
+Field IntField(Ref ref, int min, int max) {
+  return {[ref](const TableState& s) { return std::to_string(ref(s)); },
+          [ref, min, max](TableState& s, const std::string& v) -> std::string {
             const auto parsed = ParseInt(v);
             if (!parsed) return "not a whole number: " + v;
-            s.*member = *parsed;
+            if (*parsed < min || *parsed > max) {
+              return "out of range " + std::to_string(min) + ".." + std::to_string(max) + ": " + v;
+            }
+            ref(s) = *parsed;
             return {};
           }};
 }
 
-template <typename Get, typename Set>
-Field FlagField(Get get, Set set) {
-  return {[get](const TableState& s) { return FlagText(get(s)); },
-          [set](TableState& s, const std::string& v) -> std::string {
-            const auto parsed = ParseFlag(v);
-            if (!parsed) return "not 0 or 1: " + v;
-            set(s, *parsed);
+template <typename Ref>
+Field FlagField(Ref ref) {
+  return {[ref](const TableState& s) { return FlagText(ref(s)); },
+          [ref](TableState& s, const std::string& v) -> std::string {
+            if (v != "0" && v != "1") return "not 0 or 1: " + v;
+            ref(s) = v == "1";
             return {};
           }};
 }
 
-template <typename Get, typename Set>
-Field TextField(Get get, Set set) {
-  return {[get](const TableState& s) { return get(s); },
-          [set](TableState& s, const std::string& v) -> std::string {
-            set(s, v);
+// A field whose values are named by the given texts.
+template <typename Ref, typename Value>
+Field NamedField(Ref ref, std::vector<std::pair<std::string, Value>> names) {
+  return {[ref, names](const TableState& s) {
+            for (const auto& [text, value] : names) {
+              if (ref(s) == value) return text;
+            }
+            return std::string("?");
+          },
+          [ref, names](TableState& s, const std::string& v) -> std::string {
+            for (const auto& [text, value] : names) {
+              if (text == v) {
+                ref(s) = value;
+                return {};
+              }
+            }
+            return "not a value this field can hold: " + v;
+          }};
+}
+
+Field ReadOnly(std::function<std::string(const TableState&)> read, std::string why) {
+  return {std::move(read), [why](TableState&, const std::string&) -> std::string { return why; }};
+}
+
+template <typename Ref>
+Field CardField(Ref ref) {
+  return {[ref](const TableState& s) { return FaceName(ref(s)); },
+          [ref](TableState& s, const std::string& v) -> std::string {
+            const auto card = ParseCardName(v);
+            if (!card) return "not a card: " + v;
+            if (NeverDealt(card->rank)) return "an 8, 9 or 10 is never dealt: " + v;
+            ref(s) = *card;
             return {};
           }};
 }
 
-void AddCardView(std::map<std::string, Field>& fields, const std::string& name,
-                 CardView& (*view)(TableState&)) {
-  auto get = [view](const TableState& s) -> const CardView& {
-    return view(const_cast<TableState&>(s));
-  };
-  fields[name + ".Visible"] = FlagField([get](const TableState& s) { return get(s).Visible(); },
-                                        [view](TableState& s, bool f) { view(s).SetVisible(f); });
-  fields[name + ".ShowDeck"] = FlagField([get](const TableState& s) { return get(s).ShowDeck(); },
-                                         [view](TableState& s, bool f) { view(s).SetShowDeck(f); });
-  fields[name + ".Card"] = {[get](const TableState& s) { return get(s).FaceName(); },
-                            [view](TableState& s, const std::string& v) -> std::string {
-                              const auto card = ParseCardName(v);
-                              if (!card) return "not a card: " + v;
-                              view(s).SetCard(card->value, static_cast<int>(card->suit));
-                              return {};
-                            }};
-  fields[name + ".DeckType"] = {
-      [get](const TableState& s) { return std::string(DeckMemberName(get(s).DeckType())); },
-      [view](TableState& s, const std::string& v) -> std::string {
-        const auto deck = ParseDeck(v);
-        if (!deck) return "not a back design: " + v;
-        view(s).SetDeckType(*deck);
-        return {};
-      }};
+std::vector<std::pair<std::string, BackDesign>> BackNames() {
+  std::vector<std::pair<std::string, BackDesign>> names;
+  for (int i = 0; i < kBackDesignCount; ++i) {
+    const auto back = static_cast<BackDesign>(i);
+    names.emplace_back(BackDesignName(back), back);
+  }
+  return names;
 }
 
-#define ZIMBRAL_INT(name) fields[#name] = IntField(&TableState::name)
-#define ZIMBRAL_FLAG(name)                                              \
-  fields[#name] = FlagField([](const TableState& s) { return s.name; }, \
-                            [](TableState& s, bool f) { s.name = f; })
-#define ZIMBRAL_VIEW(name) \
-  AddCardView(fields, #name, [](TableState& s) -> CardView& { return s.name; })
-#define ZIMBRAL_MARKER(name)                                                               \
-  fields[#name ".Visible"] = FlagField([](const TableState& s) { return s.name.Visible; }, \
-                                       [](TableState& s, bool f) { s.name.Visible = f; })
+// The looks of a card view: "NAME.ShowDeck" and "NAME.DeckType".
+template <typename Ref>
+void AddLooks(Fields& fields, const std::string& name, Ref looks) {
+  fields[name + ".ShowDeck"] = FlagField([looks](auto& s) -> auto& { return looks(s).face_down; });
+  fields[name + ".DeckType"] = NamedField(
+      [looks](auto& s) -> auto& { return looks(s).back; }, BackNames());
+}
 
-const std::map<std::string, Field>& Fields() {
-  static const std::map<std::string, Field> kFields = [] {
-    std::map<std::string, Field> fields;
-    ZIMBRAL_INT(Round);
-    ZIMBRAL_INT(CompStrength1);
-    ZIMBRAL_INT(CompStrength2);
-    ZIMBRAL_INT(CompStrength3);
-    ZIMBRAL_INT(UserStrength1);
-    ZIMBRAL_INT(UserStrength2);
-    ZIMBRAL_INT(UserStrength3);
-    ZIMBRAL_INT(UserTableStrength);
-    ZIMBRAL_INT(CompTableStrength);
-    ZIMBRAL_INT(RoundResult1);
-    ZIMBRAL_INT(RoundResult2);
-    ZIMBRAL_INT(RoundResult3);
-    ZIMBRAL_INT(TrucoState);
-    ZIMBRAL_INT(SeisState);
-    ZIMBRAL_INT(NoveState);
-    ZIMBRAL_INT(DozeState);
-    ZIMBRAL_INT(UserRan);
-    ZIMBRAL_INT(CompScore);
-    ZIMBRAL_INT(UserScore);
-    ZIMBRAL_FLAG(CompPlayed);
-    ZIMBRAL_FLAG(CompLedRound);
-    ZIMBRAL_FLAG(CompLedHand);
-    ZIMBRAL_FLAG(NewHandByComputer);
-    ZIMBRAL_FLAG(HandClosed);
-    ZIMBRAL_FLAG(RaisesOff);
-    ZIMBRAL_FLAG(BackMenuAutoOpen);
-    fields["TentosText"] = TextField([](const TableState& s) { return s.TentosText; },
-                                     [](TableState& s, const std::string& v) { s.TentosText = v; });
-    ZIMBRAL_VIEW(sCarta01);
-    ZIMBRAL_VIEW(sCarta02);
-    ZIMBRAL_VIEW(sCarta03);
-    ZIMBRAL_VIEW(mCarta01);
-    ZIMBRAL_VIEW(mCarta02);
-    ZIMBRAL_VIEW(mCarta03);
-    ZIMBRAL_VIEW(Virada);
-    ZIMBRAL_VIEW(pMinha);
-    ZIMBRAL_VIEW(sMinha);
-    ZIMBRAL_VIEW(tMinha);
-    ZIMBRAL_VIEW(pSua);
-    ZIMBRAL_VIEW(sSua);
-    ZIMBRAL_VIEW(tSua);
-    AddCardView(fields, "Gato", [](TableState& s) -> CardView& { return s.Manilha.Gato; });
-    AddCardView(fields, "Copa", [](TableState& s) -> CardView& { return s.Manilha.Copa; });
-    AddCardView(fields, "Espa", [](TableState& s) -> CardView& { return s.Manilha.Espa; });
-    AddCardView(fields, "Mole", [](TableState& s) -> CardView& { return s.Manilha.Mole; });
-    ZIMBRAL_MARKER(PrimeiraMinha);
-    ZIMBRAL_MARKER(SegundaMinha);
-    ZIMBRAL_MARKER(TerceiraMinha);
-    ZIMBRAL_MARKER(PrimeiraSua);
-    ZIMBRAL_MARKER(SegundaSua);
-    ZIMBRAL_MARKER(TerceiraSua);
-    fields["BtTruco.Caption"] =
-        TextField([](const TableState& s) { return s.BtTruco.Caption; },
-                  [](TableState& s, const std::string& v) { s.BtTruco.Caption = v; });
-    fields["BtTruco.Enabled"] = FlagField([](const TableState& s) { return s.BtTruco.Enabled; },
-                                          [](TableState& s, bool f) { s.BtTruco.Enabled = f; });
-    fields["BtCorrer.Enabled"] = FlagField([](const TableState& s) { return s.BtCorrer.Enabled; },
-                                           [](TableState& s, bool f) { s.BtCorrer.Enabled = f; });
-    fields["LblEu.Caption"] =
-        TextField([](const TableState& s) { return s.LblEu.Caption; },
-                  [](TableState& s, const std::string& v) { s.LblEu.Caption = v; });
-    fields["LblVoce.Caption"] =
-        TextField([](const TableState& s) { return s.LblVoce.Caption; },
-                  [](TableState& s, const std::string& v) { s.LblVoce.Caption = v; });
-    fields["Menu"] = {[](const TableState& s) { return MenuCaption(s.BackMenuChecked); },
-                      [](TableState&, const std::string&) -> std::string {
-                        return "Menu is chosen with the menu command";
-                      }};
-    fields["Quit"] = {
-        [](const TableState& s) { return FlagText(s.QuitRequested); },
-        [](TableState&, const std::string&) -> std::string { return "Quit cannot be set"; }};
+const char* const kUserHand[] = {"sCarta01", "sCarta02", "sCarta03"};
+const char* const kComputerHand[] = {"mCarta01", "mCarta02", "mCarta03"};
+const char* const kUserTable[] = {"pSua", "sSua", "tSua"};
+const char* const kComputerTable[] = {"pMinha", "sMinha", "tMinha"};
+const char* const kUserMarkers[] = {"PrimeiraSua", "SegundaSua", "TerceiraSua"};
+const char* const kComputerMarkers[] = {"PrimeiraMinha", "SegundaMinha", "TerceiraMinha"};
+const char* const kManilhas[] = {"Gato", "Copa", "Espa", "Mole"};
+
+void AddHands(Fields& fields) {
+  for (Side side : kSides) {
+    const bool user = side == Side::User;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::string name = user ? kUserHand[k] : kComputerHand[k];
+      const auto hand = [ side, k ](auto& s) -> auto& { return s.hands[side][k]; };
+      fields[name + ".Card"] = CardField([hand](auto& s) -> auto& { return hand(s).card; });
+      fields[name + ".Visible"] = FlagField([hand](auto& s) -> auto& { return hand(s).held; });
+      AddLooks(
+          fields, name, [ side, k ](auto& s) -> auto& { return s.looks.hands[side][k]; });
+      const std::string strength =
+          std::string(user ? "UserStrength" : "CompStrength") + std::to_string(k + 1);
+      fields[strength] = IntField(
+          [hand](auto& s) -> auto& { return hand(s).strength; }, 0, kStrongest);
+    }
+  }
+}
+
+void AddRounds(Fields& fields) {
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (Side side : kSides) {
+      const bool user = side == Side::User;
+      const std::string slot = user ? kUserTable[r] : kComputerTable[r];
+      const auto round = [r](auto& s) -> auto& { return s.rounds[r]; };
+      fields[slot + ".Card"] =
+          CardField([ round, side ](auto& s) -> auto& { return round(s).card[side]; });
+      fields[slot + ".Visible"] =
+          FlagField([ round, side ](auto& s) -> auto& { return round(s).played[side]; });
+      AddLooks(
+          fields, slot, [ side, r ](auto& s) -> auto& { return s.looks.played[side][r]; });
+      const std::string marker = user ? kUserMarkers[r] : kComputerMarkers[r];
+      fields[marker + ".Visible"] =
+          FlagField([ round, side ](auto& s) -> auto& { return round(s).marked[side]; });
+    }
+    fields["RoundResult" + std::to_string(r + 1)] = NamedField(
+        [r](auto& s) -> auto& { return s.rounds[r].result; },
+        std::vector<std::pair<std::string, RoundResult>>{{"5", RoundResult::Open},
+                                                         {"1", RoundResult::Computer},
+                                                         {"2", RoundResult::User},
+                                                         {"0", RoundResult::Tie}});
+  }
+}
+
+void AddVira(Fields& fields) {
+  fields["Virada.Card"] = CardField([](auto& s) -> auto& { return s.vira; });
+  fields["Virada.Visible"] =
+      ReadOnly([](const TableState&) { return std::string("1"); }, "the vira always shows");
+  AddLooks(
+      fields, "Virada", [](auto& s) -> auto& { return s.looks.vira; });
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string name = kManilhas[i];
+    fields[name + ".Card"] = ReadOnly(
+        [i](const TableState& s) { return FaceName(Manilhas(ManilhaRank(s.vira.rank))[i]); },
+        "the manilhas follow the vira");
+    fields[name + ".Visible"] =
+        ReadOnly([](const TableState&) { return std::string("1"); }, "the manilhas always show");
+    AddLooks(
+        fields, name, [i](auto& s) -> auto& { return s.looks.manilhas[i]; });
+  }
+}
+
+// TrucoState, SeisState, NoveState, DozeState: 0 open, 1 accepted by the
+// user, 2 accepted by the computer, the call's points raised by the user.
+void AddStake(Fields& fields) {
+  for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
+    fields[std::string(CallWord(call)) + "State"] = NamedField(
+        [call](auto& s) -> auto& { return s.stake[call]; },
+        std::vector<std::pair<std::string, CallState>>{
+            {"0", CallState::Open},
+            {"1", CallState::UserAccepted},
+            {"2", CallState::ComputerAccepted},
+            {std::to_string(CallValue(call)), CallState::RaisedByUser}});
+  }
+  std::vector<std::pair<std::string, Call>> calls;
+  for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
+    calls.emplace_back(CallWord(call), call);
+  }
+  fields["BtTruco.Caption"] = NamedField(
+      [](auto& s) -> auto& { return s.stake.offered; }, calls);
+  fields["BtTruco.Enabled"] = FlagField([](auto& s) -> auto& { return s.stake.user_may_call; });
+  fields["BtCorrer.Enabled"] = FlagField([](auto& s) -> auto& { return s.user_may_run; });
+}
+
+void AddScore(Fields& fields) {
+  fields["CompScore"] = IntField(
+      [](auto& s) -> auto& { return s.score[Side::Computer]; }, kMinScore, kMaxScore);
+  fields["UserScore"] = IntField(
+      [](auto& s) -> auto& { return s.score[Side::User]; }, kMinScore, kMaxScore);
+  fields["LblEu.Caption"] = IntField(
+      [](auto& s) -> auto& { return s.score_shown[Side::Computer]; }, kMinScore, kMaxScore);
+  fields["LblVoce.Caption"] = IntField(
+      [](auto& s) -> auto& { return s.score_shown[Side::User]; }, kMinScore, kMaxScore);
+}
+
+void AddPlay(Fields& fields) {
+  fields["Round"] = IntField(
+      [](auto& s) -> auto& { return s.round_number; }, 1, 3);
+  fields["UserTableStrength"] = IntField(
+      [](auto& s) -> auto& { return s.table_strength[Side::User]; }, 0, kStrongest);
+  fields["CompTableStrength"] = IntField(
+      [](auto& s) -> auto& { return s.table_strength[Side::Computer]; }, 0, kStrongest);
+  fields["CompLedRound"] = FlagField([](auto& s) -> auto& { return s.computer_led_round; });
+  fields["CompLedHand"] = FlagField([](auto& s) -> auto& { return s.computer_led_hand; });
+  fields["NewHandByComputer"] = FlagField([](auto& s) -> auto& { return s.computer_opened_hand; });
+  fields["HandClosed"] = FlagField([](auto& s) -> auto& { return s.hand_closed; });
+  fields["RaisesOff"] = FlagField([](auto& s) -> auto& { return s.raises_off; });
+  fields["BackMenuAutoOpen"] =
+      FlagField([](auto& s) -> auto& { return s.looks.menu_opens_itself; });
+  fields["Menu"] = ReadOnly([](const TableState& s) { return MenuCaption(s.looks.menu_checked); },
+                            "Menu is chosen with the menu command");
+  fields["Quit"] = ReadOnly([](const TableState& s) { return FlagText(s.quit_requested); },
+                            "Quit cannot be set");
+}
+
+const Fields& AllFields() {
+  static const Fields kFields = [] {
+    Fields fields;
+    AddHands(fields);
+    AddRounds(fields);
+    AddVira(fields);
+    AddStake(fields);
+    AddScore(fields);
+    AddPlay(fields);
     return fields;
   }();
   return kFields;
@@ -185,20 +245,20 @@ const std::map<std::string, Field>& Fields() {
 }  // namespace
 
 std::optional<std::string> ReadField(const TableState& state, const std::string& name) {
-  const auto found = Fields().find(name);
-  if (found == Fields().end()) return std::nullopt;
+  const auto found = AllFields().find(name);
+  if (found == AllFields().end()) return std::nullopt;
   return found->second.read(state);
 }
 
 std::string WriteField(TableState& state, const std::string& name, const std::string& value) {
-  const auto found = Fields().find(name);
-  if (found == Fields().end()) return "unknown field: " + name;
+  const auto found = AllFields().find(name);
+  if (found == AllFields().end()) return "unknown field: " + name;
   return found->second.write(state, value);
 }
 
 std::string MenuCaption(int item) {
   if (item < 0 || item >= static_cast<int>(kBackMenu.size())) return "none";
-  std::string caption = kBackMenu[item].caption;
+  std::string caption = kBackMenu[static_cast<std::size_t>(item)].caption;
   caption.erase(caption.find('&'), 1);
   return caption;
 }

@@ -1,6 +1,7 @@
-// The table state by name, for scenario files: every field, and the
-// properties of the controls that carry state ("BtTruco.Caption",
-// "sCarta01.Card", "PrimeiraMinha.Visible", ...).
+// The scenario language's names for the table: every field and the
+// properties of the controls that show it ("BtTruco.Caption",
+// "sCarta01.Card", "PrimeiraMinha.Visible", "TrucoState", ...), translated
+// to the typed table and back. These names live here and nowhere else.
 #pragma once
 
 #include <optional>
@@ -12,10 +13,11 @@ namespace zimbral {
 
 // The field's value as text; nothing for an unknown name.
 std::optional<std::string> ReadField(const TableState& state, const std::string& name);
-// Sets the field from text. Returns an error message, empty on success.
+// Sets the field from text. Returns an error message, empty on success; a
+// value the table cannot hold is refused and changes nothing.
 std::string WriteField(TableState& state, const std::string& name, const std::string& value);
 
-// The caption of a back-design menu item without its "&".
+// The caption of a back-design menu item without its "&"; "none" for none.
 std::string MenuCaption(int item);
 
 }  // namespace zimbral

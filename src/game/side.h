@@ -1,0 +1,22 @@
+// The two sides of the table, and what each side has one of.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace zimbral {
+
+enum class Side : unsigned char { Computer, User };
+
+inline constexpr std::array<Side, 2> kSides{Side::Computer, Side::User};
+
+// One value for each side.
+template <typename T>
+struct PerSide {
+  std::array<T, 2> values{};
+
+  T& operator[](Side side) { return values[static_cast<std::size_t>(side)]; }
+  const T& operator[](Side side) const { return values[static_cast<std::size_t>(side)]; }
+};
+
+}  // namespace zimbral

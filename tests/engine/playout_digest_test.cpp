@@ -1,0 +1,121 @@
+// The safety net under changes to the engine's shape: games played at random
+// for fixed seeds through the scripted view, each trace (what the player saw,
+// and the table after every action, read by the scenario names) reduced to a
+// digest and compared with the digest stored when the behaviour was known
+// good. A change that only reshapes the code keeps every digest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "computer/computer_player.h"
+#include "game/game.h"
+#include "playout_digests.h"
+#include "random_actions.h"
+#include "scripted_view.h"
+#include "state_fields.h"
+
+namespace zimbral {
+namespace {
+
+constexpr int kActionsPerGame = 250;
+
+// The fields written after every action.
+std::vector<std::string> TracedFields() {
+  std::vector<std::string> names{"Round",
+                                 "CompStrength1",
+                                 "CompStrength2",
+                                 "CompStrength3",
+                                 "UserStrength1",
+                                 "UserStrength2",
+                                 "UserStrength3",
+                                 "UserTableStrength",
+                                 "CompTableStrength",
+                                 "RoundResult1",
+                                 "RoundResult2",
+                                 "RoundResult3",
+                                 "TrucoState",
+                                 "SeisState",
+                                 "NoveState",
+                                 "DozeState",
+                                 "CompScore",
+                                 "UserScore",
+                                 "CompLedRound",
+                                 "CompLedHand",
+                                 "NewHandByComputer",
+                                 "HandClosed",
+                                 "RaisesOff",
+                                 "BackMenuAutoOpen",
+                                 "BtTruco.Caption",
+                                 "BtTruco.Enabled",
+                                 "BtCorrer.Enabled",
+                                 "LblEu.Caption",
+                                 "LblVoce.Caption",
+                                 "Menu",
+                                 "Quit"};
+  for (const char* view : {"sCarta01", "sCarta02", "sCarta03", "mCarta01", "mCarta02", "mCarta03",
+                           "Virada", "pMinha", "sMinha", "tMinha", "pSua", "sSua", "tSua"}) {
+    for (const char* property : {".Card", ".Visible", ".ShowDeck", ".DeckType"}) {
+      names.push_back(std::string(view) + property);
+    }
+  }
+  for (const char* marker : {"PrimeiraMinha", "SegundaMinha", "TerceiraMinha", "PrimeiraSua",
+                             "SegundaSua", "TerceiraSua"}) {
+    names.push_back(std::string(marker) + ".Visible");
+  }
+  return names;
+}
+
+std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fields) {
+  std::mt19937 chance(seed);
+  const auto pick = [&](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(chance);
+  };
+  std::ostringstream trace;
+  ScriptedView view(trace);
+  // Esc ends the program: the improvised user presses it seldom.
+  view.SetImproviser([&](const std::vector<std::string>& fitting) {
+    const auto any = [&] { return fitting[static_cast<std::size_t>(pick(int(fitting.size())))]; };
+    std::string word = any();
+    if (word == "Esc" && pick(20) != 0) word = any();
+    return ScriptedAnswer{word, pick(2) == 0 ? "pequeno gafanho" : "grilo", 0, {}};
+  });
+  SeededRandom random([seed] { return seed; });
+  RandomDeals deals(random);
+  const ComputerPlayer computer;
+  Game game(view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  game.Start();
+  for (int step = 0; step < kActionsPerGame && !game.State().quit_requested; ++step) {
+    RandomAction(game, pick);
+    trace << "table:";
+    for (const std::string& name : fields) trace << ' ' << *ReadField(game.State(), name);
+    trace << '\n';
+  }
+  return trace.str();
+}
+
+TEST(PlayoutDigest, FixedSeedsPlayAsTheyAlwaysHave) {
+  const std::vector<std::string> fields = TracedFields();
+  std::ostringstream actual;
+  int differing = 0;
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < kPlayoutDigests.size(); ++i) {
+    const std::string trace = PlayedTrace(i + 1, fields);
+    lines += std::count(trace.begin(), trace.end(), '\n');
+    const std::uint64_t digest = std::hash<std::string>{}(trace);
+    if (digest != kPlayoutDigests[i]) ++differing;
+    actual << "0x" << std::hex << std::setw(16) << std::setfill('0') << digest << "u,"
+           << (i % 4 == 3 ? "\n" : " ");
+  }
+  std::cout << lines << " trace lines\n";
+  EXPECT_EQ(differing, 0) << "seeds that now play differently; the digests of today:\n"
+                          << actual.str();
+}
+
+}  // namespace
+}  // namespace zimbral
