@@ -6,6 +6,7 @@
 #include "computer/card_choice.h"
 #include "computer/computer_player.h"
 #include "computer/judgement.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 
 namespace zimbral {
@@ -37,7 +38,8 @@ struct SilentTable {
   SeededRandom random{[] { return 20261216u; }};
   RandomDeals deals{random};
   ComputerPlayer computer;
-  Game game{view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier)};
+  DefaultPasswordInTheClear password;
+  Game game{view, deals, computer, password};
 };
 
 void BM_DealNewHand(benchmark::State& bench) {

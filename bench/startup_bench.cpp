@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/password_verifier.h"
+#include "app/password_hash.h"
 #include "ui/icons.h"
 #include "ui/table_window.h"
 
@@ -75,7 +75,8 @@ int Probe(std::string_view kind, std::int64_t spawned_ns, int argc, char** argv)
   FirstFrameStamp stamp(spawned_ns);
   if (kind == "table") {
     QApplication::setWindowIcon(zimbral::IconFor(QStringLiteral("app")));
-    zimbral::TableWindow table(*zimbral::PasswordVerifier::Parse(zimbral::kDefaultRevealVerifier));
+    const auto password = zimbral::PasswordHash::Parse(zimbral::kDefaultRevealPasswordHash);
+    zimbral::TableWindow table(*password);
     table.installEventFilter(&stamp);
     table.show();
     return QApplication::exec();

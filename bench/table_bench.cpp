@@ -12,7 +12,7 @@
 #include <ctime>
 #include <memory>
 
-#include "game/password_verifier.h"
+#include "default_password_in_the_clear.h"
 #include "rigged_deals.h"
 #include "ui/card_renderer.h"
 #include "ui/card_widget.h"
@@ -27,8 +27,8 @@ const std::vector<std::string> kQuietDeal{"C12", "D4", "H5", "S4", "D5", "H6", "
 
 std::unique_ptr<TableWindow> ShownTable(RiggedDeals& deals) {
   deals.Rig(kQuietDeal);
-  auto table =
-      std::make_unique<TableWindow>(*PasswordVerifier::Parse(kDefaultRevealVerifier), deals);
+  static const DefaultPasswordInTheClear password;
+  auto table = std::make_unique<TableWindow>(password, deals);
   table->show();
   if (!QTest::qWaitForWindowExposed(table.get())) std::abort();
   table->repaint();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "computer/computer_player.h"
+#include "default_password_in_the_clear.h"
 #include "game/deal_source.h"
 #include "game/game.h"
 
@@ -186,7 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BytesRandom random(bytes);
   RandomDeals deals(random);
   const ComputerPlayer computer;
-  Game game(view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  const DefaultPasswordInTheClear password;
+  Game game(view, deals, computer, password);
   view.game = &game;
   game.Start();
   CheckTable(game.State());

@@ -4,9 +4,9 @@
 // (which makes its dialogs and starts the game when first shown), watched by
 // the notification-area icon, until the game ends.
 #include <QApplication>
-#include <QSettings>
 
 #include "app/application_title.h"
+#include "app/display.h"
 #include "app/game_shell.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
@@ -16,7 +16,7 @@
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = zimbral::OpenDisplay(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral(ZIMBRAL_APP_ID));
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
   if (!guard.TakeFirstPlace()) return 0;
 
-  const QSettings settings(zimbral::kSettingsOrganisation, zimbral::kSettingsApplication);
-  zimbral::TableWindow table(zimbral::RevealVerifier(settings));
+  const zimbral::PasswordHash reveal_password =
+      zimbral::RevealPassword(zimbral::SettingsFilePath());
+  zimbral::TableWindow table(reveal_password);
   return zimbral::RunGameShell(table, guard);
 }

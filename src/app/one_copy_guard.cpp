@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "app/shell_warning.h"
+
 namespace zimbral {
 namespace {
 
@@ -13,13 +15,30 @@ constexpr char kFrontRequest[] = "front\n";
 // The running copy's answer once its window is in front, so that a later
 // start ends only after its request has been carried out.
 constexpr char kFrontDone[] = "done\n";
-// How long a later start keeps trying to reach a copy that holds the lock but
-// may not be listening yet because it is starting itself.
+// A request or an answer is one short line; more without a line end is cut
+// off rather than buffered.
+constexpr qint64 kMaxRequestBytes = 64;
+// How long a later start keeps trying to reach a copy that holds the lock
+// but may not be listening or answering yet because it is starting itself.
 constexpr int kReachTimeoutMs = 3000;
 constexpr int kRetryPauseMs = 50;
 
 QString NameBase(const QString& title, const QString& directory) {
   return directory + QStringLiteral("/%1-%2").arg(title).arg(::getuid());
+}
+
+// Sends the request on a connected socket; true once the running copy has
+// answered that it is in front.
+bool SentToFront(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+  socket.setReadBufferSize(kMaxRequestBytes);
+  socket.write(kFrontRequest);
+  while (!socket.canReadLine()) {
+    if (socket.bytesAvailable() >= kMaxRequestBytes ||
+        !socket.waitForReadyRead(deadline.remainingTime())) {
+      return false;
+    }
+  }
+  return socket.readLine(kMaxRequestBytes) == kFrontDone;
 }
 
 }  // namespace
@@ -38,52 +57,62 @@ OneCopyGuard::OneCopyGuard(const QString& title, const QString& directory, QObje
 bool OneCopyGuard::TakeFirstPlace() {
   // Without a private directory there is nowhere safe to hold the name; the
   // game runs unguarded rather than not at all.
-  if (!has_directory_) return true;
+  if (!has_directory_) {
+    WarnOnErrorOutput(QStringLiteral("no private directory for the one-copy guard; it is off"));
+    return true;
+  }
   if (lock_.tryLock(0)) {
-    Listen();
+    // A name that nobody can reach would only keep later starts waiting.
+    if (!Listen()) lock_.unlock();
     return true;
   }
   // Nor does a lock file that cannot be written keep the game from starting.
-  if (lock_.error() != QLockFile::LockFailedError) return true;
-  AskRunningCopyToFront();
-  return false;
+  if (lock_.error() != QLockFile::LockFailedError) {
+    WarnOnErrorOutput(QStringLiteral("cannot write the one-copy lock file; the guard is off"));
+    return true;
+  }
+  if (AskRunningCopyToFront()) return false;
+  WarnOnErrorOutput(QStringLiteral("the running copy does not answer; this one runs beside it"));
+  return true;
 }
 
-void OneCopyGuard::Listen() {
+bool OneCopyGuard::Listen() {
   // A socket left by a copy that was killed would refuse the new one.
   QLocalServer::removeServer(server_path_);
-  server_.listen(server_path_);
+  if (server_.listen(server_path_)) return true;
+  WarnOnErrorOutput(QStringLiteral("cannot listen at %1 (%2); later starts run beside this copy")
+                        .arg(server_path_, server_.errorString()));
+  return false;
 }
 
 void OneCopyGuard::ReadRequest() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    socket->setReadBufferSize(kMaxRequestBytes);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       while (socket->canReadLine()) {
-        if (socket->readLine() != kFrontRequest) continue;
+        if (socket->readLine(kMaxRequestBytes) != kFrontRequest) continue;
         emit FrontRequested();
         socket->write(kFrontDone);
         socket->flush();
+      }
+      if (socket->bytesAvailable() >= kMaxRequestBytes) {
+        socket->abort();
+        socket->deleteLater();
       }
     });
   }
 }
 
-void OneCopyGuard::AskRunningCopyToFront() const {
+bool OneCopyGuard::AskRunningCopyToFront() const {
   const QDeadlineTimer deadline(kReachTimeoutMs);
   while (!deadline.hasExpired()) {
     QLocalSocket socket;
     socket.connectToServer(server_path_);
-    if (socket.waitForConnected(deadline.remainingTime())) {
-      socket.write(kFrontRequest);
-      socket.waitForBytesWritten(deadline.remainingTime());
-      while (!socket.canReadLine() && socket.waitForReadyRead(deadline.remainingTime())) {
-      }
-      socket.disconnectFromServer();
-      return;
-    }
+    if (socket.waitForConnected(deadline.remainingTime())) return SentToFront(socket, deadline);
     QThread::msleep(kRetryPauseMs);
   }
+  return false;
 }
 
 }  // namespace zimbral

@@ -4,6 +4,11 @@
 // lock held, asks the running copy through the socket to come to the front,
 // waits until it has, and stands down. A copy killed without cleaning up
 // leaves a lock whose owner is gone, which the next start takes over.
+//
+// Whatever goes wrong, the game starts: a copy that cannot listen gives the
+// name up, and a later start that gets no answer from the running copy (it
+// is frozen, or stuck before its window) runs beside it. Each such case is
+// told in one line on the error output.
 #pragma once
 
 #include <QLocalServer>
@@ -21,9 +26,9 @@ class OneCopyGuard : public QObject {
   // (empty when the user has no private directory: then every copy runs).
   OneCopyGuard(const QString& title, const QString& directory, QObject* parent = nullptr);
 
-  // True when this copy is to run: it now holds the name until the guard is
-  // destroyed. False when a running copy holds it; that copy has come to the
-  // front (or not answered within a few seconds).
+  // True when this copy is to run, holding the name until the guard is
+  // destroyed if it can. False only when a running copy holds the name and
+  // has come to the front.
   bool TakeFirstPlace();
 
  signals:
@@ -32,9 +37,11 @@ class OneCopyGuard : public QObject {
   void FrontRequested();
 
  private:
-  void Listen();
+  // True when the copy listens for later starts.
+  bool Listen();
   void ReadRequest();
-  void AskRunningCopyToFront() const;
+  // True once the running copy has answered that it is in front.
+  bool AskRunningCopyToFront() const;
 
   const bool has_directory_;
   const QString server_path_;

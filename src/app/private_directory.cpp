@@ -10,22 +10,41 @@
 #include <unistd.h>
 
 namespace zimbral {
+namespace {
+
+// A directory itself (not a link to one), owned by the current user.
+bool IsOwnDirectory(const QByteArray& path, struct stat& info) {
+  return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         info.st_uid == ::getuid();
+}
+
+bool IsPrivateDirectory(const QString& path) {
+  struct stat info {};
+  return IsOwnDirectory(QFile::encodeName(path), info) && (info.st_mode & 0777) == 0700;
+}
+
+}  // namespace
 
 bool MakePrivateDirectory(const QString& path) {
   const QByteArray native = QFile::encodeName(path);
   if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return false;
   struct stat info {};
-  if (::lstat(native.constData(), &info) != 0) return false;
-  if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return false;
+  if (!IsOwnDirectory(native, info)) return false;
   if ((info.st_mode & 0777) == 0700) return true;
   return ::chmod(native.constData(), 0700) == 0;
 }
 
 QString UserRuntimeDirectory() {
-  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (!runtime.isEmpty()) return runtime;
-  const QString own = QDir::tempPath() + QStringLiteral("/zimbral-%1").arg(::getuid());
-  return MakePrivateDirectory(own) ? own : QString();
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && IsPrivateDirectory(runtime)) return runtime;
+  const QString name = QStringLiteral("/zimbral-%1").arg(::getuid());
+  const QString in_temp = QDir::tempPath() + name;
+  if (MakePrivateDirectory(in_temp)) return in_temp;
+  // Nobody else can take a name in the user's own cache folder.
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  const QString in_cache = cache + name;
+  if (!cache.isEmpty() && QDir().mkpath(cache) && MakePrivateDirectory(in_cache)) return in_cache;
+  return {};
 }
 
 }  // namespace zimbral

@@ -1,11 +1,50 @@
 #include "app/reveal_password_setting.h"
 
-namespace zimbral {
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 
-PasswordVerifier RevealVerifier(const QSettings& settings) {
-  const QString stored = settings.value(kRevealPasswordKey).toString().trimmed();
-  if (auto verifier = PasswordVerifier::Parse(stored.toStdString())) return *verifier;
-  return *PasswordVerifier::Parse(kDefaultRevealVerifier);
+#include <sys/stat.h>
+
+#include "app/shell_warning.h"
+
+namespace zimbral {
+namespace {
+
+// Only a regular file is read: opening a named pipe or a device could block
+// the start for good.
+bool IsRegularFile(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The value as the player wrote it: a hash written without quotes reads as
+// a list split at its commas ("m=65536,t=2,p=1"), which is put back together.
+QString StoredValue(const QString& path) {
+  const QSettings settings(path, QSettings::IniFormat);
+  return settings.value(kRevealPasswordKey).toStringList().join(QLatin1Char(',')).trimmed();
+}
+
+PasswordHash DefaultRevealPassword() { return *PasswordHash::Parse(kDefaultRevealPasswordHash); }
+
+}  // namespace
+
+QString SettingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Zimbral/Zimbral.conf");
+}
+
+PasswordHash RevealPassword(const QString& path) {
+  if (!IsRegularFile(path)) return DefaultRevealPassword();
+  const QString stored = StoredValue(path);
+  if (auto hash = PasswordHash::Parse(stored.toStdString())) return *hash;
+  if (stored.startsWith(QStringLiteral("sha256:"))) {
+    WarnOnErrorOutput(QStringLiteral(
+        "%1 holds a password verifier of the old sha256 form, which is no longer read; the "
+        "default password is in force until zimbral-password makes a new one")
+                          .arg(path));
+  }
+  return DefaultRevealPassword();
 }
 
 }  // namespace zimbral

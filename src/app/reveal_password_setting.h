@@ -1,21 +1,24 @@
 // The reveal command's password, the program's only setting. It is stored
-// as a verifier ("sha256:SALT:DIGEST", made by the zimbral-password tool),
-// never as the password itself, and the program only ever reads it.
+// as its hash (made by the zimbral-password tool), never as the password
+// itself, and the program only ever reads it.
 #pragma once
 
-#include <QSettings>
+#include <QString>
 
-#include "game/password_verifier.h"
+#include "app/password_hash.h"
 
 namespace zimbral {
 
-// Where the setting lives: ~/.config/Zimbral/Zimbral.conf on Linux.
-inline constexpr char kSettingsOrganisation[] = "Zimbral";
-inline constexpr char kSettingsApplication[] = "Zimbral";
 inline constexpr char kRevealPasswordKey[] = "RevealPassword";
 
-// The verifier stored in `settings`; the default password's verifier when
-// the value is missing or is not a verifier.
-PasswordVerifier RevealVerifier(const QSettings& settings);
+// The user's settings file: ~/.config/Zimbral/Zimbral.conf on Linux.
+QString SettingsFilePath();
+
+// The reveal password stored in the settings file at `path`. The default
+// password when that is not a regular file (a named pipe there must not
+// hold up the start), when the value is missing, or when it is not a
+// password hash; a verifier of the old "sha256:" form is no longer read, and
+// the program says so on its error output.
+PasswordHash RevealPassword(const QString& path);
 
 }  // namespace zimbral

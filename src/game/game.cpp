@@ -7,11 +7,8 @@
 namespace zimbral {
 
 Game::Game(TableView& view, DealSource& deals, const Opponent& opponent,
-           PasswordVerifier reveal_password)
-    : view_(view),
-      deals_(deals),
-      opponent_(opponent),
-      reveal_password_(std::move(reveal_password)) {}
+           const PasswordChecker& reveal_password)
+    : view_(view), deals_(deals), opponent_(opponent), reveal_password_(reveal_password) {}
 
 // ---- Showing
 

@@ -12,7 +12,7 @@
 #include "game/deal_source.h"
 #include "game/key_map.h"
 #include "game/opponent.h"
-#include "game/password_verifier.h"
+#include "game/password_checker.h"
 #include "game/table_state.h"
 #include "game/table_view.h"
 
@@ -20,8 +20,10 @@ namespace zimbral {
 
 class Game {
  public:
+  // The view, the deals, the opponent and the reveal password's checker
+  // outlive the game.
   Game(TableView& view, DealSource& deals, const Opponent& opponent,
-       PasswordVerifier reveal_password);
+       const PasswordChecker& reveal_password);
 
   const TableState& State() const { return state_; }
   // Direct access for tests and the scenario runner, which set up situations.
@@ -98,7 +100,7 @@ class Game {
   TableView& view_;
   DealSource& deals_;
   const Opponent& opponent_;
-  PasswordVerifier reveal_password_;
+  const PasswordChecker& reveal_password_;
   TableState state_;
   bool end_asked_ = false;
   int event_depth_ = 0;

@@ -69,19 +69,20 @@ void DisplayCallButton(QPushButton* button, const StakeLadder& stake, QWidget* s
 
 }  // namespace
 
-TableWindow::TableWindow(PasswordVerifier reveal_password, QWidget* parent)
-    : TableWindow(std::make_unique<ClockDeals>(), nullptr, std::move(reveal_password), parent) {}
+TableWindow::TableWindow(const PasswordChecker& reveal_password, QWidget* parent)
+    : TableWindow(std::make_unique<ClockDeals>(), nullptr, reveal_password, parent) {}
 
-TableWindow::TableWindow(PasswordVerifier reveal_password, DealSource& deals, QWidget* parent)
-    : TableWindow(nullptr, &deals, std::move(reveal_password), parent) {}
+TableWindow::TableWindow(const PasswordChecker& reveal_password, DealSource& deals,
+                         QWidget* parent)
+    : TableWindow(nullptr, &deals, reveal_password, parent) {}
 
 TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deals,
-                         PasswordVerifier reveal_password, QWidget* parent)
+                         const PasswordChecker& reveal_password, QWidget* parent)
     : QWidget(parent, kFrame),
       own_deals_(std::move(own_deals)),
       controls_(BuildTable(this)),
       view_(this, [this](const TableState& state) { Display(state); }),
-      game_(view_, deals ? *deals : *own_deals_, computer_, std::move(reveal_password)) {
+      game_(view_, deals ? *deals : *own_deals_, computer_, reveal_password) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));

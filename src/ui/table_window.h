@@ -25,11 +25,13 @@ class TableWindow : public QWidget {
   static constexpr int kWidth = 507;  // the client area
   static constexpr int kHeight = 489;
 
-  // Deals at random from a generator seeded from the clock.
-  explicit TableWindow(PasswordVerifier reveal_password, QWidget* parent = nullptr);
+  // Deals at random from a generator seeded from the clock. The reveal
+  // password's checker outlives the window.
+  explicit TableWindow(const PasswordChecker& reveal_password, QWidget* parent = nullptr);
   // Deals from `deals`, which outlive the window: for tests and tools that
   // rig the deals.
-  TableWindow(PasswordVerifier reveal_password, DealSource& deals, QWidget* parent = nullptr);
+  TableWindow(const PasswordChecker& reveal_password, DealSource& deals,
+              QWidget* parent = nullptr);
   ~TableWindow() override;
 
   const TableState& State() const { return game_.State(); }
@@ -45,7 +47,7 @@ class TableWindow : public QWidget {
 
  private:
   TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deals,
-              PasswordVerifier reveal_password, QWidget* parent);
+              const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
   // Makes every control show what `state` holds.

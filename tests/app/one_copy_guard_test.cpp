@@ -1,15 +1,20 @@
 // One copy at a time: the later start of the same title stands down and
 // brings the running copy to the front, also across processes; a killed copy
-// blocks nothing; other titles run beside.
+// blocks nothing; other titles run beside. Whatever keeps a later start from
+// reaching the running copy, it runs rather than ending unseen.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "app/one_copy_guard.h"
 
@@ -38,6 +43,11 @@ class OneCopyGuardTest : public ::testing::Test {
       }
     }
     return false;
+  }
+
+  // The running copy's socket, for a client of its own.
+  QString SocketPath(const QString& title) const {
+    return Directory() + QStringLiteral("/%1-%2.socket").arg(title).arg(::getuid());
   }
 
   // Files whose names start with `title` in the guard's directory.
@@ -96,6 +106,43 @@ TEST_F(OneCopyGuardTest, NameIsFreeOnceTheRunningCopyEndsAndOtherTitlesRunBeside
   EXPECT_TRUE(renamed.TakeFirstPlace());
   OneCopyGuard other(QStringLiteral("Truco"), Directory());
   EXPECT_TRUE(other.TakeFirstPlace());
+}
+
+// A socket path longer than a local socket can take: no copy can listen, so
+// none holds the name, and every start runs.
+TEST_F(OneCopyGuardTest, StartsRunWhereNoSocketCanBeMade) {
+  const QString deep = Directory() + QStringLiteral("/") + QString(120, QLatin1Char('d'));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  OneCopyGuard first(QStringLiteral("Zimbral"), deep);
+  ASSERT_TRUE(first.TakeFirstPlace());
+  OneCopyGuard later(QStringLiteral("Zimbral"), deep);
+  EXPECT_TRUE(later.TakeFirstPlace());
+}
+
+// The running copy holds the name but answers nothing (stopped, or stuck
+// before its window): the later start runs beside it.
+TEST_F(OneCopyGuardTest, LaterStartRunsBesideACopyThatDoesNotAnswer) {
+  const auto frozen = StartRunningCopy(QStringLiteral("Zimbral"));
+  ASSERT_EQ(::kill(static_cast<pid_t>(frozen->processId()), SIGSTOP), 0);
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_TRUE(later.TakeFirstPlace());
+  ::kill(static_cast<pid_t>(frozen->processId()), SIGCONT);
+}
+
+// A client that sends a flood without a line end is cut off instead of
+// growing the game; the running copy still answers the next start.
+TEST_F(OneCopyGuardTest, RunningCopyCutsOffAFloodWithoutLineEnd) {
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  QLocalSocket flood;
+  flood.connectToServer(SocketPath(QStringLiteral("Zimbral")));
+  ASSERT_TRUE(flood.waitForConnected(kWaitMs));
+  flood.write(QByteArray(16 << 20, 'x'));
+  EXPECT_TRUE(flood.state() == QLocalSocket::UnconnectedState ||
+              flood.waitForDisconnected(kWaitMs));
+
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(SaysLine(*running, "front", 0));
 }
 
 }  // namespace

@@ -1,15 +1,72 @@
-// The directory that holds the running copy's names is the user's alone.
+// The directory that holds the running copy's names is the user's alone,
+// whatever another user put in the temporary folder first.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <map>
+#include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/private_directory.h"
 
 namespace zimbral {
 namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+
+bool IsPrivate(const QString& path) {
+  const QFileInfo info(path);
+  return info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid() &&
+         info.permissions() == kOwnerOnly;
+}
+
+// Sets environment variables for one test and puts them back after it.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const std::optional<QString>& value) {
+    if (!saved_.contains(name)) {
+      saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    if (value) {
+      qputenv(name, QFile::encodeName(*value));
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        qputenv(name.c_str(), *value);
+      } else {
+        qunsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<QByteArray>> saved_;
+};
+
+// What another local user leaves at `path` first: a directory open to all
+// and theirs when the tests run as root, else a file.
+void Squat(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  if (::getuid() != 0) {
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    return;
+  }
+  ASSERT_EQ(::mkdir(native.constData(), 0777), 0);
+  ASSERT_EQ(::chmod(native.constData(), 0777), 0);
+  ASSERT_EQ(::chown(native.constData(), 65534, 65534), 0);
+}
 
 TEST(PrivateDirectory, IsTheUsersOwnWithNoAccessForOthers) {
   QTemporaryDir base;
@@ -23,16 +80,61 @@ TEST(PrivateDirectory, IsTheUsersOwnWithNoAccessForOthers) {
   ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
   ASSERT_TRUE(QFile::link(open, link));
 
-  const QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                                              QFileDevice::WriteUser | QFileDevice::ExeUser;
   for (const QString& made : {fresh, open}) {
     EXPECT_TRUE(MakePrivateDirectory(made)) << made.toStdString();
-    EXPECT_EQ(QFileInfo(made).permissions(), owner_only) << made.toStdString();
+    EXPECT_EQ(QFileInfo(made).permissions(), kOwnerOnly) << made.toStdString();
   }
   for (const QString& refused : {file, link}) {
     EXPECT_FALSE(MakePrivateDirectory(refused)) << refused.toStdString();
   }
+}
+
+class UserRuntimeDirectoryTest : public ::testing::Test {
+ protected:
+  UserRuntimeDirectoryTest() {
+    QDir().mkpath(temp_);
+    environment_.Set("TMPDIR", temp_);
+    environment_.Set("XDG_CACHE_HOME", cache_);
+  }
+
+  QString Base(const char* name) const { return base_.filePath(QLatin1String(name)); }
+
+  QTemporaryDir base_;
+  const QString temp_ = Base("tmp");
+  const QString cache_ = Base("cache");
+  const QString own_name_ = QStringLiteral("/zimbral-%1").arg(::getuid());
+  ScopedEnvironment environment_;
+};
+
+TEST_F(UserRuntimeDirectoryTest, TheSessionsDirectoryOnlyWhenItIsTheUsersOwnWithMode0700) {
+  const QString own = Base("own");
+  const QString open = Base("open");
+  ASSERT_EQ(::mkdir(QFile::encodeName(own).constData(), 0700), 0);
+  ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0700), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+
+  environment_.Set("XDG_RUNTIME_DIR", own);
+  EXPECT_EQ(UserRuntimeDirectory().toStdString(), own.toStdString());
+  environment_.Set("XDG_RUNTIME_DIR", open);
+  EXPECT_EQ(UserRuntimeDirectory().toStdString(), (temp_ + own_name_).toStdString());
+  EXPECT_EQ(QFileInfo(open).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther)
+      << "the session's directory is left as it is";
+}
+
+// Another user took every name the game could use in the temporary folder
+// (the toolkit's fallback runtime directory too): the game still gets a
+// directory of its own, so that the one-copy rule holds.
+TEST_F(UserRuntimeDirectoryTest, NamesTakenInTheTemporaryFolderLeadToTheCacheFolder) {
+  environment_.Set("XDG_RUNTIME_DIR", std::nullopt);
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  Squat(temp_ + own_name_);
+  Squat(temp_ + QStringLiteral("/runtime-") + QFile::decodeName(user->pw_name));
+
+  const QString directory = UserRuntimeDirectory();
+  EXPECT_EQ(directory.toStdString(), (cache_ + own_name_).toStdString());
+  EXPECT_TRUE(IsPrivate(directory)) << directory.toStdString();
+  EXPECT_EQ(UserRuntimeDirectory(), directory) << "every start finds the same one";
 }
 
 }  // namespace

@@ -1,63 +1,102 @@
 // The reveal password is read from the settings file as the player writes it
-// there, and anything but a verifier leaves the default password in force.
+// there; anything but a password hash in a regular file leaves the default
+// password in force, and a named pipe in place of the file does not hold up
+// the start.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/reveal_password_setting.h"
 
 namespace zimbral {
 namespace {
 
-constexpr char kDefaultPassword[] = "pequeno gafanho";
-
-// A settings file with `content`, read as the program reads its own.
-class SettingsFile {
- public:
-  explicit SettingsFile(const QByteArray& content) {
+class RevealPasswordSettingTest : public ::testing::Test {
+ protected:
+  // The reveal password read from a settings file holding `content`.
+  PasswordHash ReadFrom(const QByteArray& content) const {
     QFile file(path_);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
-  }
-  PasswordVerifier Verifier() const {
-    return RevealVerifier(QSettings(path_, QSettings::IniFormat));
+    file.close();
+    return RevealPassword(path_);
   }
 
- private:
   QTemporaryDir dir_;
-  QString path_ = dir_.filePath(QStringLiteral("Zimbral.conf"));
+  const QString path_ = dir_.filePath(QStringLiteral("Zimbral.conf"));
 };
 
-TEST(RevealPasswordSetting, LivesInTheUsersZimbralConfigFile) {
-  const QSettings settings(kSettingsOrganisation, kSettingsApplication);
-  EXPECT_TRUE(settings.fileName().endsWith(QStringLiteral("/Zimbral/Zimbral.conf")))
-      << settings.fileName().toStdString();
+TEST_F(RevealPasswordSettingTest, LivesInTheUsersZimbralConfigFile) {
+  const QSettings settings(QStringLiteral("Zimbral"), QStringLiteral("Zimbral"));
+  EXPECT_EQ(SettingsFilePath(), settings.fileName());
+  EXPECT_TRUE(SettingsFilePath().endsWith(QStringLiteral("/Zimbral/Zimbral.conf")));
 }
 
-TEST(RevealPasswordSetting, AStoredVerifierReplacesTheDefaultPassword) {
-  const std::string line = PasswordVerifier::Make("\x10\x20sal", "abre-te sésamo").Text();
-  const SettingsFile file("[General]\nRevealPassword=" + QByteArray::fromStdString(line) + "\n");
-  EXPECT_TRUE(file.Verifier().Accepts("abre-te sésamo"));
-  EXPECT_FALSE(file.Verifier().Accepts(kDefaultPassword));
+TEST_F(RevealPasswordSettingTest, AStoredHashReplacesTheDefaultPasswordQuotedOrNot) {
+  const QByteArray hash = QByteArray::fromStdString(PasswordHash::Make("abre-te sésamo")->Text());
+  for (const QByteArray& value : {hash, '"' + hash + '"', "  " + hash + "  "}) {
+    const PasswordHash read = ReadFrom("[General]\nRevealPassword=" + value + "\n");
+    EXPECT_EQ(read.Text(), hash.toStdString()) << value.toStdString();
+  }
+  const PasswordHash read = ReadFrom("[General]\nRevealPassword=" + hash + "\n");
+  EXPECT_TRUE(read.Accepts("abre-te sésamo"));
+  EXPECT_FALSE(read.Accepts("pequeno gafanho"));
 }
 
-TEST(RevealPasswordSetting, MissingOrGarbledValuesLeaveTheDefaultPassword) {
+TEST_F(RevealPasswordSettingTest, MissingOrGarbledValuesLeaveTheDefaultPassword) {
   for (const char* content : {
            "",
            "[General]\nOther=1\n",
            "[General]\nRevealPassword=\n",
            "[General]\nRevealPassword=pequeno gafanho\n",
-           "[General]\nRevealPassword=outra senha\n",
-           "[General]\nRevealPassword=sha256:zz:e3b0c44298fc1c149afbf4c8996fb924\n",
-           "[General]\nRevealPassword=sha256:00, sha256:01\n",
-           "[Outro]\nRevealPassword=sha256:00:e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca4959"
-           "91b7852b855\n",
+           "[General]\nRevealPassword=$argon2id$v=19$m=65536,t=2,p=1$Sgp3L9Rv\n",
+           "[General]\nRevealPassword=\"$argon2id$v=19\", \"$argon2id$v=19\"\n",
+           "[Outro]\nRevealPassword=$argon2id$v=19$m=65536,t=2,p=1$Sgp3L9Rv4wmPUX/wCfzChw$"
+           "BQcNGYI8Tk5HIXvn+b2EVtadIBqWhWsfXElTvtYyX2A\n",
        }) {
-    const PasswordVerifier verifier = SettingsFile(content).Verifier();
-    EXPECT_TRUE(verifier.Accepts(kDefaultPassword)) << content;
-    EXPECT_FALSE(verifier.Accepts("outra senha")) << content;
+    EXPECT_EQ(ReadFrom(content).Text(), kDefaultRevealPasswordHash) << content;
+  }
+}
+
+TEST_F(RevealPasswordSettingTest, AVerifierOfTheOldFormIsRefusedWithAWord) {
+  static QString said;
+  said.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { said += text; });
+  const PasswordHash read = ReadFrom(
+      "[General]\nRevealPassword=sha256:b483a0e1632da6c082c3edc2af44ace2:"
+      "f231d678b1d7979cfd604d795abc0b1df0d5ff8cce72c2d357ac46d285a9ad5e\n");
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(read.Text(), kDefaultRevealPasswordHash);
+  EXPECT_TRUE(said.contains(QStringLiteral("old sha256 form"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("zimbral-password"))) << said.toStdString();
+}
+
+// A named pipe, a directory or a link to a pipe where the file belongs: the
+// default at once, never waiting for a writer.
+TEST_F(RevealPasswordSettingTest, OnlyARegularFileIsRead) {
+  const QString pipe = dir_.filePath(QStringLiteral("pipe.conf"));
+  const QString folder = dir_.filePath(QStringLiteral("folder.conf"));
+  const QString link = dir_.filePath(QStringLiteral("link.conf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+  ASSERT_TRUE(QFile::link(pipe, link));
+  for (const QString& path : {pipe, folder, link}) {
+    auto read = std::async(std::launch::async, [path] { return RevealPassword(path).Text(); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      // Give the blocked reader a writer so that the test can end.
+      ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+      ADD_FAILURE() << "reading " << path.toStdString() << " blocked";
+    }
+    EXPECT_EQ(read.get(), kDefaultRevealPasswordHash) << path.toStdString();
   }
 }
 

@@ -130,7 +130,7 @@ start_game() {
 table_windows() { xdotool search --onlyvisible --name '^Zimbral$' 2>/dev/null || true; }
 show_windows() { for w in $(xdotool search --onlyvisible --name .); do echo "$w $(xdotool getwindowname $w) $(xwininfo -id $w | grep -E "Map|geometry")"; done; }
 # The table of the copy `pid`, and whether it has one on screen.
-table_of() { xdotool search --onlyvisible --pid "$1" --name '^Zimbral$' 2>/dev/null | head -n1; }
+table_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Zimbral$' 2>/dev/null | head -n1; }
 has_table() { [ -n "$(table_of "$1")" ]; }
 # How the window stands, for failure messages: its map state and WM_STATE.
 window_state() {

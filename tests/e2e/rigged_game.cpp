@@ -8,7 +8,7 @@
 #include "app/game_shell.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
-#include "game/password_verifier.h"
+#include "default_password_in_the_clear.h"
 #include "rigged_deals.h"
 #include "ui/table_window.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
   zimbral::RiggedDeals deals;
   deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
-  zimbral::TableWindow table(*zimbral::PasswordVerifier::Parse(zimbral::kDefaultRevealVerifier),
-                             deals);
+  const zimbral::DefaultPasswordInTheClear password;
+  zimbral::TableWindow table(password, deals);
   return zimbral::RunGameShell(table, guard);
 }

@@ -120,7 +120,7 @@ TEST_F(DealTest, GameEndAsksToPlayAgain) {
   };
   const Case cases[] = {{"Sim", false}, {"Enter", false}, {"Nao", true}, {"Esc", true}};
   for (const Case& c : cases) {  // a game of its own for each answer
-    Game game(view_, deals_, computer_, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+    Game game(view_, deals_, computer_, password_);
     TableState& s = game.MutableState();
     s.score = {{9, 12}};
     s.score_shown = {{9, 12}};

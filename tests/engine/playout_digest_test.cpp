@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "computer/computer_player.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 #include "playout_digests.h"
 #include "random_actions.h"
@@ -88,7 +89,8 @@ std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fiel
   SeededRandom random([seed] { return seed; });
   RandomDeals deals(random);
   const ComputerPlayer computer;
-  Game game(view, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+  const DefaultPasswordInTheClear password;
+  Game game(view, deals, computer, password);
   game.Start();
   for (int step = 0; step < kActionsPerGame && !game.State().quit_requested; ++step) {
     RandomAction(game, pick);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computer/computer_player.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 #include "random_actions.h"
 
@@ -135,6 +136,7 @@ bool PlayedEnough(int games, long long hands) {
 TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
   std::mt19937 chance(4242);
   RandomUserView user(chance);
+  const DefaultPasswordInTheClear password;
   int games = 0;
   int programs = 0;
   for (std::uint32_t seed = 1; !PlayedEnough(games, user.deals_); ++seed) {
@@ -142,7 +144,7 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
     SeededRandom random([seed] { return seed; });
     RandomDeals deals(random);
     const ComputerPlayer computer;
-    Game game(user, deals, computer, *PasswordVerifier::Parse(kDefaultRevealVerifier));
+    Game game(user, deals, computer, password);
     const int games_before = user.games_ended_;
     game.Start();
     CheckTable(game.State());

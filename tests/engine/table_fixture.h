@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "computer/computer_player.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 #include "rigged_deals.h"
 #include "scripted_view.h"
@@ -19,8 +20,7 @@ namespace zimbral {
 class TableTest : public ::testing::Test {
  protected:
   TableTest()
-      : view_(trace_),
-        game_(view_, deals_, computer_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {
+      : view_(trace_), game_(view_, deals_, computer_, password_) {
     S().started = true;
   }
 
@@ -44,6 +44,7 @@ class TableTest : public ::testing::Test {
   RiggedDeals deals_;
   ComputerPlayer computer_;
   ScriptedView view_;
+  DefaultPasswordInTheClear password_;
   Game game_;
 };
 

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/password_verifier.h"
+#include "default_password_in_the_clear.h"
 #include "picture_files.h"
 #include "rigged_deals.h"
 #include "ui/card_widget.h"
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   RiggedDeals deals;
   deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
   deals.Rig({"S5", "H6", "C7", "H1", "C3", "S13", "D4"});
-  TableWindow window(*PasswordVerifier::Parse(kDefaultRevealVerifier), deals);
+  const DefaultPasswordInTheClear password;
+  TableWindow window(password, deals);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   // The same first hand: the computer, holding two manilhas, takes the truco.
   RiggedDeals called_deals;
   called_deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
-  TableWindow called(*PasswordVerifier::Parse(kDefaultRevealVerifier), called_deals);
+  TableWindow called(password, called_deals);
   called.show();
   if (!QTest::qWaitForWindowExposed(&called)) return 1;
   QTest::mouseClick(called.findChild<QPushButton*>(QStringLiteral("BtTruco")), Qt::LeftButton);

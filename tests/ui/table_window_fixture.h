@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/password_verifier.h"
+#include "default_password_in_the_clear.h"
 #include "modal_driver.h"
 #include "rigged_deals.h"
 #include "ui/card_widget.h"
@@ -43,7 +43,7 @@ class TableWindowTest : public ::testing::Test {
  protected:
   static constexpr int kPollMs = 5;
 
-  TableWindowTest() : window_(*PasswordVerifier::Parse(kDefaultRevealVerifier), deals_) {
+  TableWindowTest() : window_(password_, deals_) {
     QObject::connect(&poll_, &QTimer::timeout, [this] { AnswerOpenDialog(); });
     poll_.start(kPollMs);
   }
@@ -92,6 +92,7 @@ class TableWindowTest : public ::testing::Test {
   }
 
   RiggedDeals deals_;
+  DefaultPasswordInTheClear password_;
   TableWindow window_;
 
  private:

@@ -1,59 +1,124 @@
 // zimbral-password: reads a new reveal password from standard input (never
-// from the command line, which other users can see) and prints its verifier
-// line, to be stored as the RevealPassword setting. On a terminal the typed
-// password is not echoed.
+// from the command line, which other users can see) and prints its hash, to
+// be stored as the RevealPassword setting. On a terminal it asks without
+// echoing what is typed, and the terminal is set back however it ends.
+//
+// It refuses (status 2) a password the reveal dialog could never take:
+// empty, longer than the dialog's field, holding a NUL or bytes that are not
+// UTF-8. It fails (status 1) when the hash cannot be made or written.
+#include <QByteArray>
+#include <QStringDecoder>
+
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <random>
-#include <string>
+#include <cstring>
+#include <optional>
 
-#include "game/password_verifier.h"
+#include "app/password_hash.h"
+#include "ui/text_input_dialog.h"
 
 namespace {
 
-constexpr int kSaltBytes = 16;
+constexpr int kRefused = 2;
+constexpr int kFailed = 1;
+// The longest line read: more than any password the dialog's field can hold
+// takes in UTF-8, so a longer line is refused without reading it all.
+constexpr qsizetype kMaxLineBytes = 4 * zimbral::TextInputDialog::kMaxLength + 2;
 
-std::string RandomSalt() {
-  std::random_device device;
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::string salt;
-  for (int i = 0; i < kSaltBytes; ++i) salt.push_back(static_cast<char>(byte(device)));
-  return salt;
+// The terminal as it was before echo was switched off, for the signal
+// handler that sets it back when Ctrl-C (or another signal) ends the tool.
+termios saved_terminal;
+
+void RestoreTerminalAndDie(int signal_number) {
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+  static constexpr char kNewLine[] = "\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kNewLine, 1);
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
 }
 
-// One line of standard input without its line end; prompts without echo
-// when the input is a terminal.
-std::string ReadPassword() {
-  const bool terminal = ::isatty(STDIN_FILENO) != 0;
-  termios saved{};
-  if (terminal) {
-    std::fprintf(stderr, "Nova senha: ");
-    ::tcgetattr(STDIN_FILENO, &saved);
-    termios quiet = saved;
+// Switches echo off on the terminal, until the returned guard ends; the
+// signals that end the tool set the terminal back first.
+class QuietTerminal {
+ public:
+  QuietTerminal() {
+    ::tcgetattr(STDIN_FILENO, &saved_terminal);
+    for (int signal_number : kEndingSignals) ::signal(signal_number, RestoreTerminalAndDie);
+    termios quiet = saved_terminal;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
   }
-  std::string line;
-  std::getline(std::cin, line);
-  if (terminal) {
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    std::fprintf(stderr, "\n");
+  ~QuietTerminal() {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+    for (int signal_number : kEndingSignals) ::signal(signal_number, SIG_DFL);
+    std::fputc('\n', stderr);
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  QuietTerminal(const QuietTerminal&) = delete;
+  QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+ private:
+  static constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+};
+
+// One line of standard input without its line end; nothing when it is
+// longer than kMaxLineBytes.
+std::optional<QByteArray> ReadLine() {
+  QByteArray line;
+  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+    if (line.size() == kMaxLineBytes) return std::nullopt;
+    line.append(static_cast<char>(c));
+  }
+  if (line.endsWith('\r')) line.chop(1);
   return line;
+}
+
+std::optional<QByteArray> ReadPassword() {
+  if (::isatty(STDIN_FILENO) == 0) return ReadLine();
+  std::fputs("Nova senha: ", stderr);
+  const QuietTerminal quiet;
+  return ReadLine();
+}
+
+// Why the dialog could never take `password`; nothing when it could.
+const char* Unusable(const std::optional<QByteArray>& password) {
+  static constexpr char kTooLong[] = "a senha é longa demais: o diálogo aceita 255 caracteres";
+  static_assert(zimbral::TextInputDialog::kMaxLength == 255);
+  if (!password) return kTooLong;
+  if (password->isEmpty()) return "a senha não pode ser vazia";
+  if (password->contains('\0')) return "a senha não pode conter o caractere NUL";
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  const QString text = utf8.decode(*password);
+  if (utf8.hasError()) return "a senha não está em UTF-8 válido";
+  if (text.size() > zimbral::TextInputDialog::kMaxLength) return kTooLong;
+  return nullptr;
+}
+
+bool WriteLine(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
 }
 
 }  // namespace
 
 int main() {
-  const std::string password = ReadPassword();
-  if (password.empty()) {
-    std::fprintf(stderr, "zimbral-password: a senha não pode ser vazia\n");
-    return 2;
+  const std::optional<QByteArray> password = ReadPassword();
+  if (const char* reason = Unusable(password)) {
+    std::fprintf(stderr, "zimbral-password: %s\n", reason);
+    return kRefused;
   }
-  std::cout << zimbral::PasswordVerifier::Make(RandomSalt(), password).Text() << '\n';
+  const auto hash = zimbral::PasswordHash::Make(password->toStdString());
+  if (!hash) {
+    std::fputs("zimbral-password: memória insuficiente para o hash da senha\n", stderr);
+    return kFailed;
+  }
+  if (!WriteLine(hash->Text())) {
+    std::fprintf(stderr, "zimbral-password: não foi possível escrever o hash: %s\n", std::strerror(errno));
+    return kFailed;
+  }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer/computer_player.h"
+#include "default_password_in_the_clear.h"
 #include "game/game.h"
 #include "rigged_deals.h"
 #include "scripted_view.h"
@@ -271,7 +272,7 @@ class Runner {
   Runner(std::ostream& trace, std::ostream& errors)
       : errors_(errors),
         view_(trace),
-        game_(view_, deals_, computer_, *PasswordVerifier::Parse(kDefaultRevealVerifier)) {}
+        game_(view_, deals_, computer_, password_) {}
 
   ScenarioStatus Run(const std::vector<Command>& commands) {
     view_.SetWatcher([this](const std::string& what) { Watch(what); });
@@ -389,6 +390,7 @@ class Runner {
   RiggedDeals deals_;
   ComputerPlayer computer_;
   ScriptedView view_;
+  DefaultPasswordInTheClear password_;
   Game game_;
   bool ended_ = false;
   bool failed_ = false;

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# hostile-starts.sh ZIMBRAL: starts the real program where things around it
+# go wrong, on a private X display under twm, and checks that the player
+# always gets a table or one clear line, never a silent end or a hang:
+#   - no display at all, or one that does not answer: one line, status 1;
+#   - a named pipe where the settings file belongs: the table comes up;
+#   - a runtime directory whose path is too long for a local socket: every
+#     start shows its table;
+#   - a running copy that is frozen: a later start shows its own table.
+# Everything it starts it stops. Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+readonly zimbral=${1:?usage: hostile-starts.sh PATH-TO-ZIMBRAL}
+
+source "$(dirname "$0")/desktop.sh"
+require_tools Xvfb xdotool trayer twm xwininfo xprop
+
+# start_with NAME=VALUE...: a copy with these settings added to its
+# environment, in the background; its pid in $game.
+start_with() {
+  "${game_env[@]}" "$@" "$zimbral" >>"$work/game.log" 2>&1 &
+  game=$!
+  pids+=("$game")
+}
+
+# stop COPY...: ends copies, stopped ones too.
+stop() {
+  local pid
+  for pid in "$@"; do
+    kill -CONT "$pid" 2>/dev/null || true
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+
+# no_display_start NAME=VALUE...: starts a copy without a usable display and
+# checks that it ends at once with status 1 and one line saying so.
+no_display_start() {
+  local status=0 said
+  env "$@" "${game_env[@]}" timeout 30 "$zimbral" >"$work/said" 2>&1 || status=$?
+  said=$(cat "$work/said")
+  [ "$status" -eq 1 ] || fail "ended with status $status, saying: $said"
+  [ "$(wc -l <"$work/said")" -eq 1 ] || fail "said more than one line: $said"
+  grep -q display "$work/said" || fail "the line does not speak of the display: $said"
+  echo "   it said: $said"
+}
+
+step "no display: one line and status 1"
+no_display_start -u DISPLAY
+no_display_start DISPLAY=:4242
+
+start_desktop twm
+
+step "a named pipe as the settings file does not hold up the start"
+mkdir -p "$work/home/.config/Zimbral"
+mkfifo "$work/home/.config/Zimbral/Zimbral.conf"
+start_game
+wait_until 15 has_table "$game" || fail "no table with a named pipe as the settings file"
+timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the second start failed"
+[ "$(table_windows | wc -l)" -eq 1 ] || fail "the one-copy rule broke: $(table_windows | xargs)"
+stop "$game"
+rm "$work/home/.config/Zimbral/Zimbral.conf"
+
+step "a runtime directory too long for a local socket: every start runs"
+deep="$work/run/$(printf 'd%.0s' {1..120})"
+mkdir -m 700 "$deep"
+start_with XDG_RUNTIME_DIR="$deep"
+first=$game
+wait_until 15 has_table "$first" || fail "no table from the first start"
+start_with XDG_RUNTIME_DIR="$deep"
+wait_until 15 has_table "$game" || fail "the later start shows no table (running: $(running "$game" && echo yes || echo no))"
+stop "$first" "$game"
+
+step "a frozen running copy: a later start runs beside it"
+start_game
+frozen=$game
+wait_until 15 has_table "$frozen" || fail "no table from the first start"
+kill -STOP "$frozen"
+start_game
+wait_until 20 has_table "$game" || fail "the later start shows no table (running: $(running "$game" && echo yes || echo no))"
+grep -q "does not answer" "$work/game.log" || fail "the later start did not say why it runs beside"
+stop "$frozen" "$game"
+
+echo "PASS: every hostile start gives a table or one clear line"
