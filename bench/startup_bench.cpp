@@ -1,23 +1,26 @@
 // How long the table takes to appear and how much memory it holds, side by
 // side with a bare window of the same size on the same Qt and platform
-// plugin: the yardstick.
+// plugin: the yardstick. A second window, the bare one showing a single word,
+// tells what drawing any text at all costs (the font configuration read and
+// the font database filled), which the bare window never pays.
 //
-// startup_bench [RUNS] starts itself 2 x RUNS times, alternating a bare
-// window and the table window. Each child stamps the moment its first frame
-// has been painted, measured from the instant the parent spawned it, with
-// the CPU time it has spent by then (steadier than the clock on a busy
-// machine), and the parent reads the child's peak resident memory when it
-// ends. Prints each
-// figure's median, its range and the ratio of the table's median to the bare
-// window's. Asserts nothing: the figures are for reading.
+// startup_bench [RUNS] starts itself 3 x RUNS times, taking the bare window,
+// the word and the table window in turn. Each child stamps the moment its
+// first frame has been painted, measured from the instant the parent spawned
+// it, with the CPU time it has spent by then (steadier than the clock on a
+// busy machine), and the parent reads the child's peak resident memory when
+// it ends. Prints each figure's median, its range and the ratio of each
+// median to the bare window's. Asserts nothing: the figures are for reading.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,7 +72,8 @@ class FirstFrameStamp : public QObject {
   bool stamped_ = false;
 };
 
-// The child: one window, shown, until its first frame is on the screen.
+// The child: one window, shown, until its first frame is on the screen:
+// "table", "word" (the bare window with one word) or "bare".
 int Probe(std::string_view kind, std::int64_t spawned_ns, int argc, char** argv) {
   QApplication app(argc, argv);
   FirstFrameStamp stamp(spawned_ns);
@@ -82,6 +86,7 @@ int Probe(std::string_view kind, std::int64_t spawned_ns, int argc, char** argv)
     return QApplication::exec();
   }
   QWidget bare;
+  if (kind == "word") new QLabel(QStringLiteral("Zimbral"), &bare);
   bare.setWindowTitle(QStringLiteral("Zimbral"));
   bare.setFixedSize(zimbral::TableWindow::kWidth, zimbral::TableWindow::kHeight);
   bare.installEventFilter(&stamp);
@@ -139,37 +144,42 @@ Summary Summarise(std::vector<double> values) {
   return {median, values.front(), values.back()};
 }
 
-void Report(const char* figure, const char* unit, const std::vector<double>& bare,
-            const std::vector<double>& table) {
-  const Summary b = Summarise(bare);
-  const Summary t = Summarise(table);
-  std::printf("%-19s bare %7.1f %s (%.1f-%.1f)   table %7.1f %s (%.1f-%.1f)   ratio %.2f\n", figure,
-              b.median, unit, b.low, b.high, t.median, unit, t.low, t.high, t.median / b.median);
+constexpr std::array<const char*, 3> kKinds = {"bare", "word", "table"};
+
+// One figure of every kind, each run's in the order of kKinds.
+using Figures = std::array<std::vector<double>, kKinds.size()>;
+
+void Report(const char* figure, const char* unit, const Figures& figures) {
+  const double bare = Summarise(figures[0]).median;
+  std::printf("%s\n", figure);
+  for (std::size_t k = 0; k < kKinds.size(); ++k) {
+    const Summary s = Summarise(figures[k]);
+    std::printf("  %-6s %7.1f %s (%.1f-%.1f)   ratio %.2f\n", kKinds[k], s.median, unit, s.low,
+                s.high, s.median / bare);
+  }
 }
 
 int Compare(const char* self, int runs) {
-  std::vector<double> bare_ms, table_ms, bare_cpu, table_cpu, bare_mb, table_mb;
+  Figures first_frame_ms, cpu_ms, peak_mb;
   for (int run = 0; run < runs; ++run) {
-    // Alternate which goes first, so neither always finds the caches warm.
-    const bool bare_first = run % 2 == 0;
-    for (const char* kind :
-         bare_first ? std::vector{"bare", "table"} : std::vector{"table", "bare"}) {
+    // Rotate which goes first, so none always finds the caches warm.
+    for (std::size_t turn = 0; turn < kKinds.size(); ++turn) {
+      const std::size_t k = (run + turn) % kKinds.size();
       Sample sample;
-      if (!Measure(self, kind, sample)) {
-        std::fprintf(stderr, "startup_bench: the %s window did not paint\n", kind);
+      if (!Measure(self, kKinds[k], sample)) {
+        std::fprintf(stderr, "startup_bench: the %s window did not paint\n", kKinds[k]);
         return 1;
       }
-      const bool table = std::string_view(kind) == "table";
-      (table ? table_ms : bare_ms).push_back(sample.first_frame_ms);
-      (table ? table_cpu : bare_cpu).push_back(sample.cpu_ms);
-      (table ? table_mb : bare_mb).push_back(sample.peak_rss_mb);
+      first_frame_ms[k].push_back(sample.first_frame_ms);
+      cpu_ms[k].push_back(sample.cpu_ms);
+      peak_mb[k].push_back(sample.peak_rss_mb);
     }
   }
   std::printf("%d runs of each, platform %s\n", runs,
               std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "(default)");
-  Report("first frame", "ms", bare_ms, table_ms);
-  Report("CPU to first frame", "ms", bare_cpu, table_cpu);
-  Report("peak resident", "MB", bare_mb, table_mb);
+  Report("first frame", "ms", first_frame_ms);
+  Report("CPU to first frame", "ms", cpu_ms);
+  Report("peak resident", "MB", peak_mb);
   return 0;
 }
 

@@ -1,22 +1,23 @@
 #include "ui/card_renderer.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "game/card.h"
 #include "game/looks.h"
+#include "ui/art/card_art.h"
 
 namespace zimbral {
 namespace {
 
-QImage BlankImage(qreal dpr) {
-  QImage image(qRound(CardRenderer::kWidth * dpr), qRound(CardRenderer::kHeight * dpr),
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(dpr);
-  image.fill(Qt::transparent);
-  return image;
+// The picture the build drew beforehand for `name` at `dpr`, if it drew one.
+QImage PrebuiltPicture(const QString& name, qreal dpr) {
+  for (int ratio : kPrebuiltRatios) {
+    if (dpr != ratio) continue;
+    return LoadPrebuiltPicture(QStringLiteral(":/card-pictures/") + PrebuiltPictureFile(name, ratio),
+                               ratio);
+  }
+  return {};
 }
 
 }  // namespace
@@ -49,18 +50,11 @@ QPixmap CardRenderer::Pixmap(const QString& name, qreal dpr) {
   const Key key{name, dpr};
   if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
-  const QString resource = ResourcePath(name);
-  QSvgRenderer svg;
-  if (name.isEmpty() || !QFile::exists(resource) || !svg.load(resource)) {
+  QImage image = PrebuiltPicture(name, dpr);
+  if (image.isNull()) image = DrawCardArt(ResourcePath(name), dpr);
+  if (image.isNull()) {
     failed_.insert(name);
     return Placeholder(dpr);
-  }
-  QImage image = BlankImage(dpr);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&painter, QRectF(0, 0, kWidth, kHeight));
   }
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(dpr);
@@ -75,7 +69,7 @@ bool CardRenderer::Renders(const QString& name) {
 
 QPixmap CardRenderer::Placeholder(qreal dpr) {
   if (dpr <= 0) dpr = 1;
-  QImage image = BlankImage(dpr);
+  QImage image = BlankCardImage(dpr);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,8 @@
-// Draws the card images: renders the SVG art of a face or back to a pixmap
-// of the card size at a device pixel ratio, once per (name, ratio). Knows no
-// widget; the card view and the tools take their pixmaps from it.
+// Draws the card images: the picture of a face or back as a pixmap of the
+// card size at a device pixel ratio, once per (name, ratio). At the ratios
+// the build drew beforehand (1 and 2) it loads that picture; at any other it
+// draws the SVG art. Knows no widget; the card view and the tools take their
+// pixmaps from it.
 #pragma once
 
 #include <QHash>
@@ -9,12 +11,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/art/card_art.h"
+
 namespace zimbral {
 
 class CardRenderer {
  public:
-  static constexpr int kWidth = 71;
-  static constexpr int kHeight = 96;
+  static constexpr int kWidth = kCardWidth;
+  static constexpr int kHeight = kCardHeight;
 
   // The one instance the program shares (user-interface thread only).
   static CardRenderer& Shared();

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <memory>
 
 namespace zimbral {
 namespace {
@@ -53,6 +54,17 @@ class LazyIconEngine final : public QIconEngine {
   QString name_;
 };
 
+// The icon's SVG, read once however many sizes of it are drawn (a window's
+// icon is drawn at five at once); null when it does not load.
+QSvgRenderer* IconArt(const QString& name) {
+  static QHash<QString, std::shared_ptr<QSvgRenderer>> art;
+  if (auto it = art.constFind(name); it != art.constEnd()) return it->get();
+  const QString resource = IconResource(name);
+  auto svg = std::make_shared<QSvgRenderer>();
+  if (!QFile::exists(resource) || !svg->load(resource)) svg.reset();
+  return art.insert(name, svg)->get();
+}
+
 }  // namespace
 
 QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
@@ -63,9 +75,8 @@ QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
   if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
   QPixmap result;
-  const QString resource = IconResource(name);
-  QSvgRenderer svg;
-  if (!size.isEmpty() && QFile::exists(resource) && svg.load(resource)) {
+  QSvgRenderer* svg = IconArt(name);
+  if (!size.isEmpty() && svg) {
     QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
@@ -73,7 +84,7 @@ QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
     {
       QPainter painter(&image);
       painter.setRenderHint(QPainter::Antialiasing);
-      svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+      svg->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(dpr);

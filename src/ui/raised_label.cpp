@@ -3,23 +3,21 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPalette>
 #include <QtMath>
 #include <algorithm>
 
 namespace zimbral {
 
-RaisedLabel::RaisedLabel(const QString& text, QWidget* parent)
-    : QWidget(parent),
-      text_(text),
-      highlight_(palette().color(QPalette::Light)),
-      shadow_(palette().color(QPalette::Dark)),
-      text_color_(palette().color(QPalette::WindowText)) {
-  resize(sizeHint());
+RaisedLabel::RaisedLabel(const QString& text, const QFont& font, QWidget* parent)
+    : QWidget(parent), text_(text), laid_out_(text) {
+  laid_out_.setTextFormat(Qt::PlainText);
+  setFont(font);  // a font of its own resizes the label to its text
+  if (!testAttribute(Qt::WA_Resized)) resize(sizeHint());  // the inherited font
 }
 
 void RaisedLabel::setText(const QString& text) {
   text_ = text;
+  laid_out_.setText(text);
   resize(sizeHint());
   update();
 }
@@ -58,14 +56,12 @@ void RaisedLabel::changeEvent(QEvent* event) {
 void RaisedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
-  const QRect box = rect().adjusted(0, 0, -2 * kStep, -2 * kStep);
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
   painter.setPen(highlight_);
-  painter.drawText(box, flags, text_);
+  painter.drawStaticText(0, 0, laid_out_);
   painter.setPen(shadow_);
-  painter.drawText(box.translated(2 * kStep, 2 * kStep), flags, text_);
+  painter.drawStaticText(2 * kStep, 2 * kStep, laid_out_);
   painter.setPen(text_color_);
-  painter.drawText(box.translated(kStep, kStep), flags, text_);
+  painter.drawStaticText(kStep, kStep, laid_out_);
 }
 
 }  // namespace zimbral

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -16,7 +19,9 @@ class RaisedLabel : public QWidget {
  public:
   static constexpr int kStep = 1;  // text below the highlight, shadow below the text
 
-  explicit RaisedLabel(const QString& text, QWidget* parent = nullptr);
+  // A caption in its own font from the start: it measures its text once, in
+  // that font, never first in the one it would inherit.
+  RaisedLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
 
   QString text() const { return text_; }
   // Changes the text and resizes the label to it.
@@ -33,9 +38,10 @@ class RaisedLabel : public QWidget {
 
  private:
   QString text_;
-  QColor highlight_;
-  QColor shadow_;
-  QColor text_color_;
+  QStaticText laid_out_;  // the text shaped once for its three drawings
+  QColor highlight_ = palette().color(QPalette::Light);
+  QColor shadow_ = palette().color(QPalette::Dark);
+  QColor text_color_ = palette().color(QPalette::WindowText);
 };
 
 }  // namespace zimbral

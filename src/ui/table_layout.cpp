@@ -34,9 +34,8 @@ enum class Relief { Raised, Engraved };
 // It sits at `at` and sizes itself to its text.
 void AddCaption(QWidget* window, const char* name, const QString& text, QPoint at, int pixel_size,
                 Relief relief) {
-  auto* label = new RaisedLabel(text, window);
+  auto* label = new RaisedLabel(text, GameFont(FontFace::Sans, pixel_size), window);
   label->setObjectName(QLatin1String(name));
-  label->setFont(GameFont(FontFace::Sans, pixel_size));
   label->setTextColor(kCaptionGrey);
   label->setHighlightColor(relief == Relief::Raised ? Qt::white : Qt::black);
   label->setShadowColor(relief == Relief::Raised ? Qt::black : Qt::white);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "game/card.h"
+#include "ui/art/card_art.h"
 #include "ui/card_renderer.h"
 #include "ui/card_widget.h"
 #include "ui/icons.h"
@@ -42,6 +43,21 @@ TEST(CardArt, EveryImageRendersAtEveryRatio) {
       }
     }
     EXPECT_TRUE(renderer.Renders(name));
+  }
+}
+
+// The pictures the build drew beforehand are the art as it draws now, pixel
+// for pixel: a stale picture, or one drawn or stored differently, shows here.
+TEST(CardArt, PrebuiltPicturesAreTheArtDrawn) {
+  CardRenderer renderer;
+  for (const QString& name : CardRenderer::ImageNames()) {
+    SCOPED_TRACE(name.toStdString());
+    for (int ratio : kPrebuiltRatios) {
+      SCOPED_TRACE(ratio);
+      const QImage shown = renderer.Pixmap(name, ratio).toImage().convertToFormat(
+          QImage::Format_ARGB32_Premultiplied);
+      EXPECT_EQ(shown, DrawCardArt(CardRenderer::ResourcePath(name), ratio));
+    }
   }
 }
 

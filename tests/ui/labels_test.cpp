@@ -65,11 +65,10 @@ TEST(BlinkingLabel, ShadowLiesOnePixelRightAndBelowInButtonHighlight) {
 // The highlight peeks out above the text and the shadow below it, so a
 // raised label has light top edges and dark bottom edges.
 TEST(RaisedLabel, DrawsHighlightAboveAndShadowBelowTheText) {
-  RaisedLabel label(QStringLiteral("I"));
+  RaisedLabel label(QStringLiteral("I"), SharpFont());
   QPalette palette = label.palette();
   palette.setColor(QPalette::Window, kBackground);
   label.setPalette(palette);
-  label.setFont(SharpFont());
   label.setHighlightColor(Qt::red);
   label.setShadowColor(Qt::darkGreen);
   label.setTextColor(kBlue);
@@ -81,7 +80,7 @@ TEST(RaisedLabel, DrawsHighlightAboveAndShadowBelowTheText) {
 }
 
 TEST(RaisedLabel, SizesItselfToItsText) {
-  RaisedLabel label(QStringLiteral("Eu"));
+  RaisedLabel label(QStringLiteral("Eu"), QFont());  // the inherited font
   const int short_width = label.width();
   label.setText(QStringLiteral("Eu e Você"));
   EXPECT_GT(label.width(), short_width);
