@@ -14,6 +14,7 @@
 
 #include "default_password_in_the_clear.h"
 #include "rigged_deals.h"
+#include "ui/art/card_art.h"
 #include "ui/card_renderer.h"
 #include "ui/card_widget.h"
 #include "ui/table_window.h"
@@ -70,8 +71,8 @@ void BM_BareWindowRepaint(benchmark::State& bench) {
 }
 BENCHMARK(BM_BareWindowRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// All 64 images at 1x and at 2x, each drawn from its art: a fresh renderer
-// holds nothing yet.
+// All 64 images at 1x and at 2x from a fresh renderer, which holds nothing
+// yet: at these ratios it unpacks the pictures the build drew.
 void BM_AllCardImagesColdCache(benchmark::State& bench) {
   const QStringList names = CardRenderer::ImageNames();
   for (auto _ : bench) {
@@ -83,6 +84,21 @@ void BM_AllCardImagesColdCache(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations() * names.size() * 2);
 }
 BENCHMARK(BM_AllCardImagesColdCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 64 images at 1x and 2x drawn from their SVG art, as the build
+// draws them and as the renderer does at any other ratio.
+void BM_AllCardArtDrawn(benchmark::State& bench) {
+  const QStringList names = CardRenderer::ImageNames();
+  for (auto _ : bench) {
+    for (qreal dpr : {1.0, 2.0}) {
+      for (const QString& name : names) {
+        benchmark::DoNotOptimize(DrawCardArt(CardRenderer::ResourcePath(name), dpr));
+      }
+    }
+  }
+  bench.SetItemsProcessed(bench.iterations() * names.size() * 2);
+}
+BENCHMARK(BM_AllCardArtDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Counts every event the application delivers.
 class EventCounter : public QObject {
