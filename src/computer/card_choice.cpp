@@ -20,14 +20,22 @@ bool LeadsWithHighest(const TableState& state) {
          !state.stake.Made(Call::Truco);
 }
 
+// Puts the lower of the two first.
+void OrderPair(int& first, int& second) {
+  const int lower = std::min(first, second);
+  second = std::max(first, second);
+  first = lower;
+}
+
 }  // namespace
 
+// Three compare-and-swaps sort three values, without a branch to mispredict.
 std::array<int, 3> SortedHandStrengths(const TableState& state) {
-  std::array<int, 3> sorted{};
   const Hand& hand = state.hands[Side::Computer];
-  std::transform(hand.begin(), hand.end(), sorted.begin(),
-                 [](const HandCard& card) { return card.strength; });
-  std::sort(sorted.begin(), sorted.end());
+  std::array<int, 3> sorted{hand[0].strength, hand[1].strength, hand[2].strength};
+  OrderPair(sorted[0], sorted[1]);
+  OrderPair(sorted[1], sorted[2]);
+  OrderPair(sorted[0], sorted[1]);
   return sorted;
 }
 
