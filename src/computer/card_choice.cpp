@@ -1,6 +1,7 @@
 #include "computer/card_choice.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zimbral {
 namespace {
@@ -27,10 +28,11 @@ void OrderPair(int& first, int& second) {
   first = lower;
 }
 
-}  // namespace
-
-// Three compare-and-swaps sort three values, without a branch to mispredict.
-std::array<int, 3> SortedHandStrengths(const TableState& state) {
+// The computer's three hand strengths in ascending order, played cards (0)
+// first. Three compare-and-swaps sort them, without a branch to mispredict;
+// inline, so the three strengths stay in registers rather than go back
+// through memory.
+inline std::array<int, 3> SortedHandStrengths(const TableState& state) {
   const Hand& hand = state.hands[Side::Computer];
   std::array<int, 3> sorted{hand[0].strength, hand[1].strength, hand[2].strength};
   OrderPair(sorted[0], sorted[1]);
@@ -38,6 +40,8 @@ std::array<int, 3> SortedHandStrengths(const TableState& state) {
   OrderPair(sorted[0], sorted[1]);
   return sorted;
 }
+
+}  // namespace
 
 int PickLeadCard(const TableState& state) {
   const auto [s0, s1, s2] = SortedHandStrengths(state);
