@@ -15,8 +15,8 @@ namespace {
 // A view that shows nothing and answers nothing.
 class SilentView final : public TableView {
  public:
-  void ShowMessageBox(const std::string&) override {}
-  void ShowPlainMessage(const std::string&) override {}
+  void ShowMessageBox(std::string_view) override {}
+  void ShowPlainMessage(std::string_view) override {}
   std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
     return std::nullopt;
   }

@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "computer/computer_player.h"
 #include "default_password_in_the_clear.h"
@@ -50,8 +51,9 @@ class BytesView final : public TableView {
  public:
   explicit BytesView(FuzzedDataProvider& bytes) : bytes_(bytes) {}
 
-  void ShowMessageBox(const std::string& text) override {
+  void ShowMessageBox(std::string_view shown) override {
     Shown();
+    const std::string text(shown);
     for (const auto& [whom, total] : {std::pair<std::string, int*>{" para Mim", &announced_comp},
                                       {" para Você", &announced_user}}) {
       if (!text.ends_with(whom)) continue;
@@ -61,7 +63,7 @@ class BytesView final : public TableView {
       *total += points;
     }
   }
-  void ShowPlainMessage(const std::string&) override { Shown(); }
+  void ShowPlainMessage(std::string_view) override { Shown(); }
   std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
     Shown();
     if (bytes_.ConsumeBool()) return std::nullopt;  // Cancel or closed

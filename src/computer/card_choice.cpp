@@ -1,6 +1,7 @@
 #include "computer/card_choice.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zimbral {
 namespace {
@@ -20,16 +21,27 @@ bool LeadsWithHighest(const TableState& state) {
          !state.stake.Made(Call::Truco);
 }
 
-}  // namespace
+// Puts the lower of the two first.
+void OrderPair(int& first, int& second) {
+  const int lower = std::min(first, second);
+  second = std::max(first, second);
+  first = lower;
+}
 
-std::array<int, 3> SortedHandStrengths(const TableState& state) {
-  std::array<int, 3> sorted{};
+// The computer's three hand strengths in ascending order, played cards (0)
+// first. Three compare-and-swaps sort them, without a branch to mispredict;
+// inline, so the three strengths stay in registers rather than go back
+// through memory.
+inline std::array<int, 3> SortedHandStrengths(const TableState& state) {
   const Hand& hand = state.hands[Side::Computer];
-  std::transform(hand.begin(), hand.end(), sorted.begin(),
-                 [](const HandCard& card) { return card.strength; });
-  std::sort(sorted.begin(), sorted.end());
+  std::array<int, 3> sorted{hand[0].strength, hand[1].strength, hand[2].strength};
+  OrderPair(sorted[0], sorted[1]);
+  OrderPair(sorted[1], sorted[2]);
+  OrderPair(sorted[0], sorted[1]);
   return sorted;
 }
+
+}  // namespace
 
 int PickLeadCard(const TableState& state) {
   const auto [s0, s1, s2] = SortedHandStrengths(state);

@@ -2,15 +2,9 @@
 // cards still in the computer's hand and returns one strength, or 0.
 #pragma once
 
-#include <array>
-
 #include "game/table_state.h"
 
 namespace zimbral {
-
-// The computer's three hand strengths in ascending order, played cards (0)
-// first.
-std::array<int, 3> SortedHandStrengths(const TableState& state);
 
 // The card to lead with: the middle of three, the lower of two, the last.
 // Leading round 1 with an odd score and no truco, the highest instead.

@@ -1,10 +1,29 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
 
 #include "game/strength.h"
 
 namespace zimbral {
+namespace {
+
+// Room for the longest points announcement, "2147483647 Tentos para Você".
+using PointsText = std::array<char, 32>;
+
+// "1 Tento para Mim", "6 Tentos para Você": a count below 1 reads as one.
+std::string_view WritePointsText(Side side, int points, PointsText& text) {
+  const std::string_view unit = points <= 1 ? " Tento para " : " Tentos para ";
+  const std::string_view whom = side == Side::Computer ? "Mim" : "Você";
+  char* end = std::to_chars(text.data(), text.data() + text.size(), std::max(points, 1)).ptr;
+  end = std::copy(unit.begin(), unit.end(), end);
+  end = std::copy(whom.begin(), whom.end(), end);
+  return {text.data(), end};
+}
+
+}  // namespace
 
 Game::Game(TableView& view, DealSource& deals, const Opponent& opponent,
            const PasswordChecker& reveal_password)
@@ -12,18 +31,18 @@ Game::Game(TableView& view, DealSource& deals, const Opponent& opponent,
 
 // ---- Showing
 
-void Game::Say(const std::string& text) {
+void Game::Say(std::string_view text) {
   if (state_.quit_requested) {
-    view_.Unseen("message: " + text);
+    view_.Unseen(std::string("message: ").append(text));
     return;
   }
   view_.Changed(state_);
   view_.ShowMessageBox(text);
 }
 
-void Game::SayPlain(const std::string& text) {
+void Game::SayPlain(std::string_view text) {
   if (state_.quit_requested) {
-    view_.Unseen("plain: " + text);
+    view_.Unseen(std::string("plain: ").append(text));
     return;
   }
   view_.Changed(state_);
@@ -134,8 +153,8 @@ void Game::AwardPoints(Side side, int points) {
 }
 
 void Game::AnnouncePoints(Side side, int points) {
-  const std::string whom = side == Side::Computer ? "Mim" : "Você";
-  Say(points <= 1 ? "1 Tento para " + whom : std::to_string(points) + " Tentos para " + whom);
+  PointsText text;
+  Say(WritePointsText(side, points, text));
 }
 
 void Game::ShowScore(Side side) { state_.score_shown[side] = state_.score[side]; }

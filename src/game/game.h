@@ -7,7 +7,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "game/deal_source.h"
 #include "game/key_map.h"
@@ -60,8 +60,8 @@ class Game {
   enum class Closer { Turn, OpensHand };  // who closes a hand ended in the computer's turn
 
   // Showing things; each skips what it would show once the program is ending.
-  void Say(const std::string& text);
-  void SayPlain(const std::string& text);
+  void Say(std::string_view text);
+  void SayPlain(std::string_view text);
   // A dialog's answer; Closed without showing it once the program is ending.
   Answer RunDialog(const char* name, const std::function<Answer()>& ask);
   void RequestQuit();

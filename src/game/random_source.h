@@ -21,6 +21,13 @@ class RandomSource {
 // and milliseconds, as milliseconds since midnight.
 std::uint32_t ClockSeed();
 
+// The Mersenne twister std::mt19937 is, on 32-bit words: the same draws from
+// the same seed. std::mt19937 keeps its state in std::uint_fast32_t, 64 bits
+// wide on x86-64 Linux, and draws about three times slower there.
+using MersenneTwister32 =
+    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
 // Uniform draws from a Mersenne twister, seeded from a clock at start.
 class SeededRandom final : public RandomSource {
  public:
@@ -35,7 +42,7 @@ class SeededRandom final : public RandomSource {
 
  private:
   Clock clock_;
-  std::mt19937 engine_;
+  MersenneTwister32 engine_;
 };
 
 }  // namespace zimbral

@@ -1,8 +1,24 @@
 #include "game/strength.h"
 
-namespace zimbral {
+#include <cstddef>
+#include <limits>
 
-Rank ManilhaRank(Rank vira) {
+namespace zimbral {
+namespace {
+
+// A rule on ranks, looked up in a table worked out at compile time for every
+// value a Rank can hold: on random cards the rule's switch costs a
+// mispredicted jump, the table one load.
+template <auto kRule>
+constexpr auto kByRank = [] {
+  std::array<decltype(kRule(Rank{})), std::numeric_limits<Rank>::max() + 1> table{};
+  for (std::size_t rank = 0; rank < table.size(); ++rank) {
+    table[rank] = kRule(static_cast<Rank>(rank));
+  }
+  return table;
+}();
+
+constexpr Rank NextInGameOrder(Rank vira) {
   switch (vira) {
     case 1: return 2;
     case 2: return 3;
@@ -15,14 +31,7 @@ Rank ManilhaRank(Rank vira) {
   }
 }
 
-std::array<Card, 4> Manilhas(Rank manilha_rank) {
-  return {Card{manilha_rank, Suit::Clubs}, Card{manilha_rank, Suit::Hearts},
-          Card{manilha_rank, Suit::Spades}, Card{manilha_rank, Suit::Diamonds}};
-}
-
-namespace {
-
-int PlainStrength(Rank rank) {
+constexpr int PlainStrength(Rank rank) {
   switch (rank) {
     case 1: return 14;
     case 2: return 20;
@@ -45,8 +54,16 @@ int ManilhaStrength(Suit suit) {
 
 }  // namespace
 
+Rank ManilhaRank(Rank vira) { return kByRank<NextInGameOrder>[vira]; }
+
+std::array<Card, 4> Manilhas(Rank manilha_rank) {
+  return {Card{manilha_rank, Suit::Clubs}, Card{manilha_rank, Suit::Hearts},
+          Card{manilha_rank, Suit::Spades}, Card{manilha_rank, Suit::Diamonds}};
+}
+
 int CardStrength(Card card, Rank manilha_rank) {
-  return card.rank == manilha_rank ? ManilhaStrength(card.suit) : PlainStrength(card.rank);
+  return card.rank == manilha_rank ? ManilhaStrength(card.suit)
+                                   : kByRank<PlainStrength>[card.rank];
 }
 
 }  // namespace zimbral

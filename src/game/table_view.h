@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/card.h"
 #include "game/table_state.h"
@@ -37,9 +38,9 @@ class TableView {
   virtual ~TableView() = default;
 
   // The game's message box ("Atenção"): shows `text` ("|" starts a new line).
-  virtual void ShowMessageBox(const std::string& text) = 0;
+  virtual void ShowMessageBox(std::string_view text) = 0;
   // The platform's plain message dialog, captioned with the program's title.
-  virtual void ShowPlainMessage(const std::string& text) = 0;
+  virtual void ShowPlainMessage(std::string_view text) = 0;
   // The text-input box for a password: the typed text after OK, nothing
   // after Cancel or closing. The typed text is shown as dots.
   virtual std::optional<std::string> AskSecret(const std::string& caption,
@@ -61,7 +62,7 @@ class TableView {
   virtual void HandDealt(const TableState& /*state*/) {}
   // Something the game would have shown, skipped because the program is
   // ending; `what` names it as "message: TEXT", "dialog: Truco", ...
-  virtual void Unseen(const std::string& /*what*/) {}
+  virtual void Unseen(std::string_view /*what*/) {}
 };
 
 }  // namespace zimbral

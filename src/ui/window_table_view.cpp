@@ -29,14 +29,13 @@ ScoreDialog& WindowTableView::Score() {
   return *score_;
 }
 
-void WindowTableView::ShowMessageBox(const std::string& text) {
-  MessageBox::Show(window_, QString::fromStdString(text));
+void WindowTableView::ShowMessageBox(std::string_view text) {
+  MessageBox::Show(window_, QString::fromUtf8(text));
 }
 
 // The plain dialog is captioned with the program's title, its file name.
-void WindowTableView::ShowPlainMessage(const std::string& text) {
-  PlainMessageDialog::Show(window_, QCoreApplication::applicationName(),
-                           QString::fromStdString(text));
+void WindowTableView::ShowPlainMessage(std::string_view text) {
+  PlainMessageDialog::Show(window_, QCoreApplication::applicationName(), QString::fromUtf8(text));
 }
 
 std::optional<std::string> WindowTableView::AskSecret(const std::string& caption,

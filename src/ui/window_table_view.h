@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/table_view.h"
 
@@ -28,8 +29,8 @@ class WindowTableView final : public TableView {
   // Whether the game has asked the program to end.
   bool Ending() const { return ending_; }
 
-  void ShowMessageBox(const std::string& text) override;
-  void ShowPlainMessage(const std::string& text) override;
+  void ShowMessageBox(std::string_view text) override;
+  void ShowPlainMessage(std::string_view text) override;
   std::optional<std::string> AskSecret(const std::string& caption,
                                        const std::string& prompt) override;
   Answer AskPlayAgain() override;

@@ -19,8 +19,8 @@ class RandomUserView final : public TableView {
  public:
   explicit RandomUserView(std::mt19937& chance) : chance_(chance) {}
 
-  void ShowMessageBox(const std::string& text) override { Announced(text); }
-  void ShowPlainMessage(const std::string&) override { Shown(); }
+  void ShowMessageBox(std::string_view text) override { Announced(std::string(text)); }
+  void ShowPlainMessage(std::string_view) override { Shown(); }
   std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
     Shown();
     switch (Pick(3)) {

@@ -73,13 +73,13 @@ void ScriptedView::Dialog(const std::string& caption, const std::string& answer)
   trace_ << "dialog: " << caption << " -> " << answer << '\n';
 }
 
-void ScriptedView::ShowMessageBox(const std::string& text) {
-  Showing("message: " + text);
+void ScriptedView::ShowMessageBox(std::string_view text) {
+  Showing(std::string("message: ").append(text));
   trace_ << "message: " << text << '\n';
 }
 
-void ScriptedView::ShowPlainMessage(const std::string& text) {
-  Showing("plain: " + text);
+void ScriptedView::ShowPlainMessage(std::string_view text) {
+  Showing(std::string("plain: ").append(text));
   trace_ << "plain: " << text << '\n';
 }
 
@@ -143,7 +143,7 @@ void ScriptedView::HandDealt(const TableState& s) {
 }
 
 // The score dialog takes its text even when it is not shown.
-void ScriptedView::Unseen(const std::string& what) {
+void ScriptedView::Unseen(std::string_view what) {
   if (what == std::string("dialog: ") + kPlayAgain) score_text_ = kPlayAgain;
   trace_ << "unseen " << what << '\n';
 }

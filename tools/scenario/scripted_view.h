@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/table_view.h"
@@ -47,8 +48,8 @@ class ScriptedView final : public TableView {
   // empty before and after "Não".
   const std::string& ScoreText() const { return score_text_; }
 
-  void ShowMessageBox(const std::string& text) override;
-  void ShowPlainMessage(const std::string& text) override;
+  void ShowMessageBox(std::string_view text) override;
+  void ShowPlainMessage(std::string_view text) override;
   std::optional<std::string> AskSecret(const std::string& caption,
                                        const std::string& prompt) override;
   Answer AskPlayAgain() override;
@@ -58,7 +59,7 @@ class ScriptedView final : public TableView {
   void EndProgram() override;
   void Changed(const TableState&) override {}
   void HandDealt(const TableState& state) override;
-  void Unseen(const std::string& what) override;
+  void Unseen(std::string_view what) override;
 
  private:
   // Takes the head answer if it fits the dialog; else records a failure.
