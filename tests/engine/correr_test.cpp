@@ -46,7 +46,9 @@ TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
                                      ? "message: 1 Tento para Mim"
                                      : "message: " + std::to_string(c.paid) + " Tentos para Mim";
     EXPECT_EQ(TakeTrace().front(), expected) << &c - cases;
-    if (c.paid < 12) EXPECT_EQ(S().score_shown[Side::Computer], c.paid);
+    if (c.paid < 12) {
+      EXPECT_EQ(S().score_shown[Side::Computer], c.paid);
+    }
   }
 }
 
