@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The random playout, long: a million hands (or HANDS) of random play under
-# AddressSanitizer and UBSan, every step checked. Takes an hour or more;
-# run it at low priority: nice scripts/long-playout.sh [HANDS]
+# AddressSanitizer and UBSan, every step checked. Five million hands take
+# about two minutes here once the asan preset is built; run it at low
+# priority: nice scripts/long-playout.sh [HANDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
