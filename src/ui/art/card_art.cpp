@@ -41,8 +41,9 @@ bool SavePrebuiltPicture(const QImage& picture, const QString& path) {
 
 QImage LoadPrebuiltPicture(const QString& path, int ratio) {
   QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
   QImage picture = BlankCardImage(ratio);
-  if (!file.open(QIODevice::ReadOnly) || file.size() != picture.sizeInBytes()) return {};
+  if (file.size() != picture.sizeInBytes()) return {};
   const qint64 got = file.read(reinterpret_cast<char*>(picture.bits()), picture.sizeInBytes());
   return got == picture.sizeInBytes() ? picture : QImage();
 }

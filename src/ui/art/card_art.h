@@ -22,8 +22,9 @@ QImage DrawCardArt(const QString& path, qreal dpr);
 // The prebuilt pictures, drawn at build time at the ratios of common screens
 // so that a card shows without reading and drawing its SVG. A picture is
 // its premultiplied ARGB pixels as they lie in memory, row after row, with
-// nothing else: its size follows from its ratio. The resource compresses
-// them; unpacking one costs a small fraction of decoding a PNG.
+// nothing else: its size follows from its ratio, and the build writes them on
+// the machine they are for. The resource compresses them; unpacking one costs
+// a small fraction of decoding a PNG.
 inline constexpr int kPrebuiltRatios[] = {1, 2};
 
 // The file of the picture of `name` at `ratio`: "C4.argb" at 1, "C4@2x.argb"
