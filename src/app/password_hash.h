@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/password_checker.h"
+#include "presentation/password_checker.h"
 
 namespace zimbral {
 

@@ -1,18 +1,22 @@
-// The computer player: the opponent the rules ask, deciding by the card
-// choices and the judgement of its hand.
+// A computer player: it decides whenever the table waits for the computer.
+// It may copy the table and play the copies forward to look ahead; the
+// table itself it never changes.
 #pragma once
 
-#include "game/opponent.h"
+#include "game/action.h"
+#include "game/table.h"
 
 namespace zimbral {
 
-class ComputerPlayer final : public Opponent {
+class ComputerPlayer {
  public:
-  int LeadCard(const TableState& state) const override;
-  int AnswerCard(const TableState& state) const override;
-  bool AcceptsCall(const TableState& state) const override;
-  bool WantsToOffer(RaiseOffer offer, const TableState& state, int round) const override;
-  bool PlaysElevenPointHand(const TableState& state, bool leads) const override;
+  virtual ~ComputerPlayer() = default;
+  // The computer's action at the decision `table` waits for, one of the
+  // actions the table holds open.
+  virtual Action Decide(const Table& table) = 0;
 };
+
+// Lets the computer act until the table waits for the player or has ended.
+void LetComputerAct(Table& table, ComputerPlayer& computer, DealSource& deals, EventSink& events);
 
 }  // namespace zimbral

@@ -1,7 +1,7 @@
 // The computer leading a round: its refusal of a weak 11-point hand, its
-// raise offers and its lead card. The opponent decides; the rules here say
+// raise offers and its lead card. The computer decides; the rules here say
 // when it may and what each decision does.
-#include "game/game.h"
+#include "game/rules_in_motion.h"
 
 namespace zimbral {
 namespace {
@@ -10,7 +10,7 @@ bool BothScoresBelowEleven(const TableState& s) {
   return s.score[Side::Computer] <= 10 && s.score[Side::User] <= 10;
 }
 
-// What each raise offer clears beforehand and pays when the user runs.
+// What each raise offer clears beforehand and pays when the player runs.
 struct OfferRules {
   Call also_cleared;  // cleared before the dialog with the raise above the offer
   bool enable_after_acceptance;
@@ -26,153 +26,211 @@ OfferRules RulesOf(RaiseOffer offer) {
   return {Call::Nove, false, 0};
 }
 
+Frame Offer(RaiseOffer offer, std::uint8_t round, std::uint8_t closer) {
+  return {Procedure::MakeOffer, 0, round,
+          static_cast<std::uint8_t>(static_cast<int>(offer) << 1 | closer)};
+}
+RaiseOffer OfferOf(const Frame& f) { return static_cast<RaiseOffer>(f.arg >> 1); }
+std::uint8_t CloserOf(const Frame& f) { return f.arg & 1; }
+
 }  // namespace
 
-void Game::ComputerTurn(int round) {
-  state_.looks.menu_opens_itself = false;
-  if (round == 1) state_.computer_led_hand = true;
-  state_.hand_closed = false;
-  if (RefusesElevenPointHandToLead(round)) {
-    RefuseElevenPointHand(Closer::Turn);
-    return;
+// f.round: the round it leads. It may refuse an 11-point hand, then offers
+// truco, six and nine in turn while each applies, and leads its card.
+void RulesInMotion::ComputerTurn(Frame& f) {
+  const auto turn = static_cast<std::uint8_t>(Closer::Turn);
+  switch (f.at) {
+    case 0:
+      Tell(Event(EventKind::ComputerTurnBegan));
+      if (f.round == 1) s_.computer_led_hand = true;
+      s_.hand_closed = false;
+      if (RefusesElevenPointHandToLead(f.round)) {
+        return AskComputer(f, 1, {DecisionKind::ComputerElevenHand, RaiseOffer::Truco, true});
+      }
+      [[fallthrough]];
+    case 1:
+      if (f.at == 1 && table_.answer_.kind == ActionKind::Refuse) {
+        return GoTo({Procedure::RefuseElevenPointHand, 0, 0, turn});
+      }
+      return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, turn));
+    case 2:
+      if (table_.returned_) return Finish();
+      return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, turn));
+    case 3:
+      if (table_.returned_) return Finish();
+      TakeUpDialogSix();
+      return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, turn));
+    default:
+      if (table_.returned_) return Finish();
+      return GoTo({Procedure::LeadCard, 0, f.round});
   }
-  if (MakeOffer(RaiseOffer::Truco, round, Closer::Turn)) return;
-  if (MakeOffer(RaiseOffer::Seis, round, Closer::Turn)) return;
-  TakeUpDialogSix();
-  if (MakeOffer(RaiseOffer::Nove, round, Closer::Turn)) return;
-  PlayLeadCard(round);
 }
 
-void Game::ComputerOpensHand(int round) {
-  state_.looks.menu_opens_itself = false;
-  state_.computer_opened_hand = true;
-  state_.round_number = 1;
-  state_.computer_led_hand = true;
-  state_.hand_closed = false;
-  if (RefusesElevenPointHandToLead(round)) {
-    RefuseElevenPointHand(Closer::OpensHand);
-    return;
+// f.round: the round it leads, 1 when a new hand begins in its turn: it may
+// refuse an 11-point hand, offers truco and leads.
+void RulesInMotion::ComputerOpensHand(Frame& f) {
+  const auto opens = static_cast<std::uint8_t>(Closer::OpensHand);
+  switch (f.at) {
+    case 0:
+      Tell(Event(EventKind::ComputerTurnBegan));
+      s_.computer_opened_hand = true;
+      s_.round_number = 1;
+      s_.computer_led_hand = true;
+      s_.hand_closed = false;
+      if (RefusesElevenPointHandToLead(f.round)) {
+        return AskComputer(f, 1, {DecisionKind::ComputerElevenHand, RaiseOffer::Truco, true});
+      }
+      [[fallthrough]];
+    case 1:
+      if (f.at == 1 && table_.answer_.kind == ActionKind::Refuse) {
+        return GoTo({Procedure::RefuseElevenPointHand, 0, 0, opens});
+      }
+      return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, opens));
+    default:
+      if (table_.returned_) return Finish();
+      return GoTo({Procedure::LeadCard, 0, f.round});
   }
-  if (MakeOffer(RaiseOffer::Truco, round, Closer::OpensHand)) return;
-  PlayLeadCard(round);
 }
 
-bool Game::RefusesElevenPointHandToLead(int round) const {
-  return state_.score[Side::Computer] == 11 && state_.score[Side::User] <= 10 && round == 1 &&
-         !opponent_.PlaysElevenPointHand(state_, true);
+bool RulesInMotion::RefusesElevenPointHandToLead(int round) const {
+  return s_.score[Side::Computer] == 11 && s_.score[Side::User] <= 10 && round == 1;
 }
 
-void Game::RefuseElevenPointHand(Closer closer) {
-  Say("Eu não vou,leve só um.");
-  state_.hand_closed = true;
+// f.arg: who closes the hand. The player gets the stake.
+void RulesInMotion::RefuseElevenPointHand(Frame& f) {
+  Say({MessageId::ComputerRefusesEleven});
+  s_.hand_closed = true;
   AwardStake(Side::User);
   ShowScore(Side::User);
-  EarlyClose(closer);
+  GoTo({Procedure::EarlyClose, 0, 0, f.arg});
 }
 
 // A hand ended inside the computer's turn: deal, and pass the lead. The
 // computer opens the new hand at once when it did not lead the old one,
-// unless it is already opening one.
-void Game::EarlyClose(Closer closer) {
-  state_.computer_led_round = false;
-  DealNewHand();
-  if (closer == Closer::OpensHand || state_.computer_led_hand) {
-    state_.computer_led_hand = false;
-  } else {
-    ComputerOpensHand(1);
+// unless it is already opening one. f.arg: who closes the hand.
+void RulesInMotion::EarlyClose(Frame& f) {
+  if (f.at == 0) {
+    s_.computer_led_round = false;
+    return Invoke(f, 1, {Procedure::DealNewHand});
   }
+  if (static_cast<Closer>(f.arg) == Closer::OpensHand || s_.computer_led_hand) {
+    s_.computer_led_hand = false;
+    return Finish();
+  }
+  GoTo({Procedure::ComputerOpensHand, 0, 1});
 }
 
-// The computer may offer truco while nothing is called, six once the user's
-// truco stands accepted, nine once a six does; never at 11 points, and truco
-// and six not while raises are off.
-bool Game::OfferApplies(RaiseOffer offer) const {
-  const StakeLadder& stake = state_.stake;
-  const bool early = BothScoresBelowEleven(state_);
+// The computer may offer truco while nothing is called, six once the
+// player's truco stands accepted, nine once a six does; never at 11 points,
+// and truco and six not while raises are off.
+bool RulesInMotion::OfferApplies(RaiseOffer offer) const {
+  const StakeLadder& stake = s_.stake;
+  const bool early = BothScoresBelowEleven(s_);
   switch (offer) {
     case RaiseOffer::Truco:
-      return !stake.Made(Call::Truco) && stake.offered == Call::Truco && early &&
-             !state_.raises_off;
+      return !stake.Made(Call::Truco) && stake.offered == Call::Truco && early && !s_.raises_off;
     case RaiseOffer::Seis:
       return stake[Call::Truco] == CallState::ComputerAccepted && !stake.Made(Call::Seis) &&
-             early && !state_.raises_off;
+             early && !s_.raises_off;
     case RaiseOffer::Nove:
       return stake[Call::Seis] == CallState::ComputerAccepted && !stake.Made(Call::Nove) && early;
   }
   return false;
 }
 
-// Makes the offer if it applies and the computer wants it; true when the
-// user ran and the hand is closed. Accepted, the user's button offers the
-// raise above; raised, the button offers it too, and waits.
-bool Game::MakeOffer(RaiseOffer offer, int round, Closer closer) {
-  if (!OfferApplies(offer) || !opponent_.WantsToOffer(offer, state_, round)) return false;
+// Makes the offer if it applies and the computer wants it; returns true
+// when the player ran and the hand is closed. Accepted, the player's button
+// offers the raise above; raised, the button offers it too, and waits.
+void RulesInMotion::MakeOffer(Frame& f) {
+  const RaiseOffer offer = OfferOf(f);
   const OfferRules rules = RulesOf(offer);
   const Call call = CallOf(offer);
   const Call raise = NextCall(call);
-  StakeLadder& stake = state_.stake;
-  stake[raise] = CallState::Open;
-  stake[rules.also_cleared] = CallState::Open;
-  switch (RunDialog(CallWord(call), [&] { return view_.AskRaise(offer); })) {
-    case Answer::Run:
-      state_.hand_closed = true;
-      if (rules.points_for_run == 0) {
-        AwardStake(Side::Computer);
-      } else {
-        AwardPoints(Side::Computer, rules.points_for_run);
+  StakeLadder& stake = s_.stake;
+  switch (f.at) {
+    case 0:
+      table_.returned_ = false;
+      if (!OfferApplies(offer)) return Finish();
+      return AskComputer(f, 1, {DecisionKind::ComputerMayOffer, offer, false, f.round});
+    case 1:
+      if (table_.answer_.kind != ActionKind::Raise) return Finish();
+      stake[raise] = CallState::Open;
+      stake[rules.also_cleared] = CallState::Open;
+      return OpenDialog(f, 2, DialogOf(offer), {DecisionKind::RaiseOffered, offer});
+    case 2:
+      switch (table_.answer_.kind) {
+        case ActionKind::Refuse:  // "Correr"
+          s_.hand_closed = true;
+          if (rules.points_for_run == 0) {
+            AwardStake(Side::Computer);
+          } else {
+            AwardPoints(Side::Computer, rules.points_for_run);
+          }
+          ShowScore(Side::Computer);
+          return Invoke(f, 3, {Procedure::EarlyClose, 0, 0, CloserOf(f)});
+        case ActionKind::Accept:
+          stake[call] = CallState::UserAccepted;
+          stake.offered = raise;
+          if (rules.enable_after_acceptance) stake.user_may_call = true;
+          Tell(Event(EventKind::StakeChanged));
+          break;
+        case ActionKind::Raise:
+          stake[raise] = CallState::RaisedByUser;
+          stake.offered = raise;
+          stake.user_may_call = false;
+          Tell(Event(EventKind::StakeChanged));
+          break;
+        default: break;  // closed without an answer, or the program ends
       }
-      ShowScore(Side::Computer);
-      EarlyClose(closer);
-      return true;
-    case Answer::Accept:
-      stake[call] = CallState::UserAccepted;
-      stake.offered = raise;
-      if (rules.enable_after_acceptance) stake.user_may_call = true;
-      break;
-    case Answer::Raise:
-      stake[raise] = CallState::RaisedByUser;
-      stake.offered = raise;
-      stake.user_may_call = false;
-      break;
-    case Answer::Closed:
-    case Answer::Quit: break;
-  }
-  return false;
-}
-
-// A six the user answered in the truco dialog counts, from the computer's
-// next turn, as raised by the user and accepted, so the computer may go on
-// to nine.
-void Game::TakeUpDialogSix() {
-  const StakeLadder& stake = state_.stake;
-  if (stake.offered == Call::Seis && !stake.user_may_call && !state_.raises_off) {
-    state_.stake[Call::Seis] = CallState::ComputerAccepted;
+      table_.returned_ = false;
+      return Finish();
+    default:
+      table_.returned_ = true;
+      return Finish();
   }
 }
 
-void Game::PlayLeadCard(int round) {
-  state_.computer_led_round = true;
-  const int lead = opponent_.LeadCard(state_);
-  if (lead == 0) return;
-  state_.table_strength[Side::Computer] = lead;
-  PlayPickedCard(lead, round);
+// A six the player answered in the truco dialog counts, from the computer's
+// next turn, as raised by the player and accepted, so the computer may go
+// on to nine.
+void RulesInMotion::TakeUpDialogSix() {
+  const StakeLadder& stake = s_.stake;
+  if (stake.offered == Call::Seis && !stake.user_may_call && !s_.raises_off) {
+    s_.stake[Call::Seis] = CallState::ComputerAccepted;
+  }
 }
 
-void Game::PlayComputerCard(int card, int round) {
+// f.round: the round it leads with the card it picks.
+void RulesInMotion::LeadCard(Frame& f) {
+  if (f.at == 0) {
+    s_.computer_led_round = true;
+    if (ComputerHoldsACard()) return AskComputer(f, 1, {DecisionKind::ComputerLeads});
+    return Finish();
+  }
+  const int card = AnsweredCard();
+  if (card != 0) {
+    s_.table_strength[Side::Computer] = s_.HandAt(Side::Computer, card).strength;
+    PlayComputerCard(card, f.round);
+  }
+  Finish();
+}
+
+void RulesInMotion::PlayComputerCard(int card, int round) {
   if (card < 1 || card > 3 || round < 1 || round > 3) return;
-  HandCard& hand = state_.HandAt(Side::Computer, card);
-  Round& table = state_.RoundAt(round);
+  HandCard& hand = s_.HandAt(Side::Computer, card);
+  Round& table = s_.RoundAt(round);
   hand.strength = 0;
   table.card[Side::Computer] = hand.card;
-  // Against a user holding 11 the computer's first card lies face down until
-  // the user has played in the round.
-  const bool face_down = round == 1 && state_.score[Side::User] == 11 &&
-                         state_.score[Side::Computer] != 11 &&
-                         !state_.RoundAt(1).played[Side::User];
-  state_.looks.played[Side::Computer][static_cast<std::size_t>(round - 1)].face_down = face_down;
+  // Against a player holding 11 the computer's first card lies face down
+  // until the player has played in the round.
+  const bool face_down = round == 1 && s_.score[Side::User] == 11 &&
+                         s_.score[Side::Computer] != 11 && !s_.RoundAt(1).played[Side::User];
   table.played[Side::Computer] = true;
   hand.held = false;
-  state_.looks.menu_opens_itself = false;
+  Event played{EventKind::CardPlayed, Side::Computer, std::uint8_t(round)};
+  played.card = hand.card;
+  played.face_down = face_down;
+  Tell(played);
 }
 
 }  // namespace zimbral

@@ -1,10 +1,9 @@
-// The user's card plays, the computer's answer, and how rounds and hands end.
-#include "game/game.h"
+// The player's card plays, the computer's answer, and how rounds and hands
+// end.
+#include "game/rules_in_motion.h"
 
 namespace zimbral {
 namespace {
-
-bool IsHandCard(int card) { return card >= 1 && card <= 3; }
 
 RoundResult Compare(int user, int computer) {
   return user > computer   ? RoundResult::User
@@ -14,129 +13,146 @@ RoundResult Compare(int user, int computer) {
 
 }  // namespace
 
-void Game::PlayCard(int card) {
-  EventScope event(*this);
-  if (!event.Runs() || !IsHandCard(card) || !state_.HandAt(Side::User, card).held) return;
-  if (state_.score[Side::User] == 11) {
-    // Holding 11 the user plays on: the computer's first card shows, and
-    // there is no running from this hand any more.
-    state_.looks.played[Side::Computer][0].face_down = false;
-    state_.user_may_run = false;
-  }
-  if (RefusesElevenPointHandAtUserCard()) {
-    RefuseElevenPointHandAtUserCard();
-    return;
-  }
-  PutUserCardOnTable(card);
-  FinishRound();
-}
-
-// At 11 points the computer looks at its hand at the user's first card of a
-// hand the user leads, and gives the user one point rather than play it.
-bool Game::RefusesElevenPointHandAtUserCard() const {
-  return state_.score[Side::Computer] == 11 && state_.score[Side::User] <= 10 &&
-         state_.HoldsAll(Side::Computer) && !opponent_.PlaysElevenPointHand(state_, false);
-}
-
-void Game::RefuseElevenPointHandAtUserCard() {
-  Say("Eu não vou,leve só um.");
-  AwardStake(Side::User);
-  ShowScore(Side::User);
-  state_.computer_led_round = false;
-  DealNewHand();
-  if (state_.computer_led_hand) {
-    state_.computer_led_hand = false;
-  } else {
-    ComputerOpensHand(1);
-  }
-}
-
-void Game::PutUserCardOnTable(int card) {
-  HandCard& hand = state_.HandAt(Side::User, card);
-  Round& round = state_.CurrentRound();
-  hand.held = false;
-  round.card[Side::User] = hand.card;
-  round.played[Side::User] = true;
-  state_.table_strength[Side::User] = hand.strength;
-  hand.strength = 0;
-  if (state_.computer_led_round) {
-    round.result =
-        Compare(state_.table_strength[Side::User], state_.table_strength[Side::Computer]);
-  }
-}
-
-void Game::FinishRound() {
-  if (!state_.computer_led_round) AnswerUserCard();
-  state_.table_strength = {};
-  state_.computer_led_round = false;
-  ShowRoundMarkers();
-  state_.computer_opened_hand = false;
-  GoOnAfterRound();
-}
-
-// The computer answers the card the user led with the card it picks; the
-// round goes to the stronger card.
-void Game::AnswerUserCard() {
-  const int picked = opponent_.AnswerCard(state_);
-  const int round = state_.round_number;
-  state_.CurrentRound().result = Compare(state_.table_strength[Side::User], picked);
-  PlayPickedCard(picked, round);
-}
-
-void Game::PlayPickedCard(int strength, int round) {
-  if (strength == 0) return;
-  for (int k = 1; k <= 3; ++k) {
-    if (state_.HandAt(Side::Computer, k).strength == strength) {
-      PlayComputerCard(k, round);
-      return;
-    }
-  }
-}
-
-void Game::ShowRoundMarkers() {
-  for (Round& round : state_.rounds) {
-    if (round.result == RoundResult::Computer) round.marked[Side::Computer] = true;
-    if (round.result == RoundResult::User) round.marked[Side::User] = true;
-  }
-}
-
-void Game::GoOnAfterRound() {
-  switch (state_.round_number) {
+// f.round: the player's hand card 1..3.
+void RulesInMotion::PlayCard(Frame& f) {
+  switch (f.at) {
+    case 0:
+      if (s_.score[Side::User] == 11) {
+        // Holding 11 the player plays on: the computer's first card shows,
+        // and there is no running from this hand any more.
+        Tell(Event(EventKind::CardTurnedUp, Side::Computer, 1));
+        s_.user_may_run = false;
+      }
+      // At 11 points the computer looks at its hand at the player's first
+      // card of a hand the player leads, and may give the player one point
+      // rather than play it.
+      if (RefusesElevenPointHandAtUserCard()) {
+        return AskComputer(f, 1, {DecisionKind::ComputerElevenHand});
+      }
+      break;
     case 1:
-      if (state_.RoundAt(1).result == RoundResult::Computer) {
-        ComputerTurn(2);
-        AfterComputerTurn();
-      } else {
-        state_.round_number = 2;
+      if (table_.answer_.kind == ActionKind::Refuse) {
+        Say({MessageId::ComputerRefusesEleven});
+        AwardStake(Side::User);
+        ShowScore(Side::User);
+        s_.computer_led_round = false;
+        return Invoke(f, 2, {Procedure::DealNewHand});
       }
       break;
     case 2:
-      if (const Winner winner = HandWinnerAfterRound2(); winner != Winner::None) {
-        EndHand(winner);
-      } else if (state_.RoundAt(2).result == RoundResult::Computer) {
-        ComputerTurn(3);
-        AfterComputerTurn();
-      } else {
-        state_.round_number = 3;
+      if (s_.computer_led_hand) {
+        s_.computer_led_hand = false;
+        return Finish();
       }
-      break;
-    default: EndHand(HandWinnerAfterRound3()); break;
+      return GoTo({Procedure::ComputerOpensHand, 0, 1});
+  }
+  PutUserCardOnTable(f.round);
+  GoTo({Procedure::FinishRound});
+}
+
+bool RulesInMotion::RefusesElevenPointHandAtUserCard() const {
+  return s_.score[Side::Computer] == 11 && s_.score[Side::User] <= 10 &&
+         s_.HoldsAll(Side::Computer);
+}
+
+void RulesInMotion::PutUserCardOnTable(int card) {
+  HandCard& hand = s_.HandAt(Side::User, card);
+  Round& round = s_.CurrentRound();
+  hand.held = false;
+  round.card[Side::User] = hand.card;
+  round.played[Side::User] = true;
+  s_.table_strength[Side::User] = hand.strength;
+  hand.strength = 0;
+  if (s_.computer_led_round) {
+    round.result = Compare(s_.table_strength[Side::User], s_.table_strength[Side::Computer]);
+  }
+  Event played{EventKind::CardPlayed, Side::User, std::uint8_t(s_.round_number)};
+  played.card = hand.card;
+  Tell(played);
+}
+
+// The computer answers the card the player led with the card it picks; the
+// round goes to the stronger card.
+void RulesInMotion::FinishRound(Frame& f) {
+  if (f.at == 0 && !s_.computer_led_round) {
+    if (ComputerHoldsACard()) return AskComputer(f, 1, {DecisionKind::ComputerAnswers});
+    f.at = 1;
+    table_.answer_ = Action::Of(ActionKind::Pass);
+  }
+  if (f.at == 1) {
+    const int card = AnsweredCard();
+    const int picked = card == 0 ? 0 : s_.HandAt(Side::Computer, card).strength;
+    const int round = s_.round_number;
+    s_.CurrentRound().result = Compare(s_.table_strength[Side::User], picked);
+    if (card != 0) PlayComputerCard(card, round);
+  }
+  s_.table_strength = {};
+  s_.computer_led_round = false;
+  ShowRoundMarkers();
+  s_.computer_opened_hand = false;
+  GoTo({Procedure::GoOnAfterRound});
+}
+
+int RulesInMotion::AnsweredCard() const {
+  const Action& answer = table_.answer_;
+  return answer.kind == ActionKind::PlayCard ? answer.index : 0;
+}
+
+bool RulesInMotion::ComputerHoldsACard() const {
+  for (const HandCard& card : s_.hands[Side::Computer]) {
+    if (card.strength > 0) return true;
+  }
+  return false;
+}
+
+void RulesInMotion::ShowRoundMarkers() {
+  for (Round& round : s_.rounds) {
+    if (round.result == RoundResult::Computer) round.marked[Side::Computer] = true;
+    if (round.result == RoundResult::User) round.marked[Side::User] = true;
+  }
+  Tell(Event(EventKind::RoundsMarked));
+}
+
+// After round 1 or 2 the computer leads the next round when it took this
+// one; after round 2 or 3 the hand may be decided.
+void RulesInMotion::GoOnAfterRound(Frame& f) {
+  if (f.at == 1) {
+    AfterComputerTurn();
+    return Finish();
+  }
+  switch (s_.round_number) {
+    case 1:
+      if (s_.RoundAt(1).result == RoundResult::Computer) {
+        return Invoke(f, 1, {Procedure::ComputerTurn, 0, 2});
+      }
+      s_.round_number = 2;
+      return Finish();
+    case 2:
+      if (const Winner winner = HandWinnerAfterRound2(); winner != Winner::None) {
+        return GoTo({Procedure::EndHand, 0, 0, std::uint8_t(winner)});
+      }
+      if (s_.RoundAt(2).result == RoundResult::Computer) {
+        return Invoke(f, 1, {Procedure::ComputerTurn, 0, 3});
+      }
+      s_.round_number = 3;
+      return Finish();
+    default: return GoTo({Procedure::EndHand, 0, 0, std::uint8_t(HandWinnerAfterRound3())});
   }
 }
 
-void Game::AfterComputerTurn() {
-  if (state_.computer_opened_hand) return;  // a new hand began and is led
-  if (state_.hand_closed) {                 // a new hand waits for the user
-    state_.hand_closed = false;
+void RulesInMotion::AfterComputerTurn() {
+  if (s_.computer_opened_hand) return;  // a new hand began and is led
+  if (s_.hand_closed) {                 // a new hand waits for the player
+    s_.hand_closed = false;
     return;
   }
-  if (state_.round_number < 3) ++state_.round_number;
+  if (s_.round_number < 3) ++s_.round_number;
 }
 
 // A side that took both rounds, or one round with the other tied, wins.
-Game::Winner Game::HandWinnerAfterRound2() const {
-  const RoundResult r1 = state_.RoundAt(1).result;
-  const RoundResult r2 = state_.RoundAt(2).result;
+RulesInMotion::Winner RulesInMotion::HandWinnerAfterRound2() const {
+  const RoundResult r1 = s_.RoundAt(1).result;
+  const RoundResult r2 = s_.RoundAt(2).result;
   const RoundResult decided = r1 == r2                 ? r1
                               : r1 == RoundResult::Tie ? r2
                               : r2 == RoundResult::Tie ? r1
@@ -149,11 +165,11 @@ Game::Winner Game::HandWinnerAfterRound2() const {
 // After three rounds: the side that took the third round and one other, or
 // the first when the third was tied; with the first two tied, the third
 // decides; three ties leave the hand to nobody.
-Game::Winner Game::HandWinnerAfterRound3() const {
+RulesInMotion::Winner RulesInMotion::HandWinnerAfterRound3() const {
   using enum RoundResult;
-  const RoundResult r1 = state_.RoundAt(1).result;
-  const RoundResult r2 = state_.RoundAt(2).result;
-  const RoundResult r3 = state_.RoundAt(3).result;
+  const RoundResult r1 = s_.RoundAt(1).result;
+  const RoundResult r2 = s_.RoundAt(2).result;
+  const RoundResult r3 = s_.RoundAt(3).result;
   if (r3 == Computer && (r1 == Computer || r2 == Computer)) return Winner::Computer;
   if (r3 == Tie && r1 == Computer) return Winner::Computer;
   if (r3 == Tie && r1 == User) return Winner::User;
@@ -164,10 +180,12 @@ Game::Winner Game::HandWinnerAfterRound3() const {
   return Winner::None;
 }
 
-void Game::EndHand(Winner winner) {
-  switch (winner) {
+// f.arg: the winner. The winner takes the stake, or 3 points against a
+// side at 11; then the next hand is dealt and the lead passes.
+void RulesInMotion::EndHand(Frame& f) {
+  switch (static_cast<Winner>(f.arg)) {
     case Winner::Computer:
-      if (state_.score[Side::User] == 11) {
+      if (s_.score[Side::User] == 11) {
         AwardPoints(Side::Computer, 3);
       } else {
         AwardStake(Side::Computer);
@@ -175,28 +193,28 @@ void Game::EndHand(Winner winner) {
       ShowScore(Side::Computer);
       break;
     case Winner::User:
-      if (state_.score[Side::Computer] == 11) {
+      if (s_.score[Side::Computer] == 11) {
         AwardPoints(Side::User, 3);
       } else {
         AwardStake(Side::User);
       }
       ShowScore(Side::User);
       break;
-    case Winner::Nobody: Say("Empatou, ninguem leva"); break;
-    case Winner::None: return;
+    case Winner::Nobody: Say({MessageId::Tie}); break;
+    case Winner::None: return Finish();
   }
-  DealAndPassLead();
+  GoTo({Procedure::DealAndPassLead});
 }
 
 // The next hand after a hand ended: the side that did not lead this one
 // leads it.
-void Game::DealAndPassLead() {
-  DealNewHand();
-  if (state_.computer_led_hand) {
-    state_.computer_led_hand = false;
-  } else {
-    ComputerTurn(1);
+void RulesInMotion::DealAndPassLead(Frame& f) {
+  if (f.at == 0) return Invoke(f, 1, {Procedure::DealNewHand});
+  if (s_.computer_led_hand) {
+    s_.computer_led_hand = false;
+    return Finish();
   }
+  GoTo({Procedure::ComputerTurn, 0, 1});
 }
 
 }  // namespace zimbral

@@ -1,14 +1,12 @@
 // The table: both hands, the vira, the three rounds of the hand, the stake
-// and the score, beside the looks only the windows use. The windows display
-// it; the rules and the computer read it.
+// and the score. The windows display it; the rules and the computer read it.
 #pragma once
 
 #include <array>
 
 #include "game/card.h"
-#include "game/looks.h"
 #include "game/side.h"
-#include "game/stake.h"
+#include "game/stake_ladder.h"
 
 namespace zimbral {
 
@@ -62,8 +60,6 @@ struct TableState {
   // The program has been asked to end: the step under way runs to its end
   // without showing anything more, then the program exits.
   bool quit_requested = false;
-
-  TableLooks looks;
 
   Round& CurrentRound() { return rounds[static_cast<std::size_t>(round_number - 1)]; }
   const Round& CurrentRound() const { return rounds[static_cast<std::size_t>(round_number - 1)]; }

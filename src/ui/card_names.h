@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "game/card.h"
-#include "game/looks.h"
+#include "presentation/looks.h"
 
 namespace zimbral {
 

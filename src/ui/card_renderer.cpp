@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "game/card.h"
-#include "game/looks.h"
+#include "presentation/looks.h"
 #include "ui/art/card_art.h"
 
 namespace zimbral {

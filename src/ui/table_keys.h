@@ -2,7 +2,7 @@
 // with Shift, Ctrl and Alt as held.
 #pragma once
 
-#include "game/key_map.h"
+#include "presentation/key_map.h"
 
 class QKeyEvent;
 

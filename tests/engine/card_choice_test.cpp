@@ -5,7 +5,17 @@
 namespace zimbral {
 namespace {
 
-using CardChoiceTest = TableTest;
+class CardChoiceTest : public TableTest {
+ protected:
+  // The computer leads round `round` holding only `card`, as hand card `k`,
+  // with its raises off: it just plays it.
+  void LeadWithOnlyCard(int k, HandCard card, int round) {
+    for (HandCard& held : S().hands[Side::Computer]) held = HandCard{Card{}, 0, false};
+    S().HandAt(Side::Computer, k) = card;
+    S().raises_off = true;
+    table_.Step(RuleStep::ComputerTurn, round);
+  }
+};
 
 void SetHand(TableState& s, int s1, int s2, int s3) {
   s.HandAt(Side::Computer, 1).strength = s1;
@@ -29,9 +39,9 @@ TEST_F(CardChoiceTest, PickersOnHandsOfThreeTwoOneAndNone) {
     S().table_strength[Side::User] = c.user_table;
     const std::string hand = std::to_string(c.c1) + "," + std::to_string(c.c2) + "," +
                              std::to_string(c.c3) + " vs " + std::to_string(c.user_table);
-    EXPECT_EQ(PickLeadCard(game_.State()), c.lead) << hand;
-    EXPECT_EQ(PickLowestCard(game_.State()), c.lowest) << hand;
-    EXPECT_EQ(PickBeatingCard(game_.State()), c.beating) << hand;
+    EXPECT_EQ(PickLeadCard(table_.State()), c.lead) << hand;
+    EXPECT_EQ(PickLowestCard(table_.State()), c.lowest) << hand;
+    EXPECT_EQ(PickBeatingCard(table_.State()), c.beating) << hand;
   }
 }
 
@@ -59,7 +69,7 @@ TEST_F(CardChoiceTest, OddScoreLeadsWithTheHighestOnlyInAnOpenFirstRoundWithoutT
     S().computer_led_round = c.led_round;
     S().RoundAt(1).result = c.round1;
     S().stake[Call::Truco] = c.truco;
-    EXPECT_EQ(PickLeadCard(game_.State()), c.lead) << "score " << c.comp_score;
+    EXPECT_EQ(PickLeadCard(table_.State()), c.lead) << "score " << c.comp_score;
   }
 }
 
@@ -81,29 +91,28 @@ TEST_F(CardChoiceTest, TheAnswerLosesCheaplyWinsCheaplyOrBeatsOrTies) {
   for (const Case& c : cases) {
     SetHand(S(), c.c1, c.c2, c.c3);
     S().table_strength[Side::User] = c.user_table;
-    EXPECT_EQ(PickAnswerCard(game_.State()), c.answer)
+    EXPECT_EQ(PickAnswerCard(table_.State()), c.answer)
         << c.c1 << "," << c.c2 << "," << c.c3 << " vs " << c.user_table;
   }
 }
 
 TEST_F(CardChoiceTest, AnAnsweredCardDecidesTheRoundAndAPickPlaysTheFirstCardHoldingIt) {
   Rig({"S4", "H5", "D6", "C7", "H7", "D7", "S1"});
-  game_.DealNewHand();
-  game_.PlayCard(1);  // the 4 meets three 7s: the computer wins with its first 7
+  table_.Step(RuleStep::DealNewHand);
+  table_.Act(Action::Card(1));  // the 4 meets three 7s: the computer wins with its first 7
   EXPECT_EQ(S().RoundAt(1).result, RoundResult::Computer);
   EXPECT_FALSE(S().HandAt(Side::Computer, 1).held);
   EXPECT_EQ(FaceName(S().RoundAt(1).card[Side::Computer]), "C7");
 }
 
-TEST_F(CardChoiceTest, PlayComputerCardMovesTheCardToTheTable) {
-  S().HandAt(Side::Computer, 2).card = Card{6, Suit::Spades};
-  S().HandAt(Side::Computer, 2).strength = 6;
-  game_.PlayComputerCard(2, 3);
+TEST_F(CardChoiceTest, ALeadCardMovesFromTheHandToTheTable) {
+  LeadWithOnlyCard(2, HandCard{Card{6, Suit::Spades}, 6, true}, 3);
   EXPECT_EQ(FaceName(S().RoundAt(3).card[Side::Computer]), "S6");
   EXPECT_TRUE(S().RoundAt(3).played[Side::Computer]);
-  EXPECT_FALSE(S().looks.played[Side::Computer][2].face_down);
+  EXPECT_FALSE(Looks().played[Side::Computer][2].face_down);
   EXPECT_FALSE(S().HandAt(Side::Computer, 2).held);
   EXPECT_EQ(S().HandAt(Side::Computer, 2).strength, 0);
+  EXPECT_EQ(S().table_strength[Side::Computer], 6);
 }
 
 TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAUserHoldingEleven) {
@@ -117,16 +126,15 @@ TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAUserHoldingEleven) {
   for (const Case& c : cases) {
     S().score = {{c.comp, c.user}};
     S().RoundAt(1).played[Side::User] = c.user_played;
-    S().HandAt(Side::Computer, 1) = HandCard{Card{}, 5, true};
-    game_.PlayComputerCard(1, 1);
-    EXPECT_EQ(S().looks.played[Side::Computer][0].face_down, c.face_down)
+    LeadWithOnlyCard(1, HandCard{Card{}, 5, true}, 1);
+    EXPECT_EQ(Looks().played[Side::Computer][0].face_down, c.face_down)
         << c.user << " to " << c.comp;
   }
   // Later rounds are always face up.
   S().RoundAt(1).played[Side::User] = false;
   S().score = {{9, 11}};
-  game_.PlayComputerCard(1, 2);
-  EXPECT_FALSE(S().looks.played[Side::Computer][1].face_down);
+  LeadWithOnlyCard(1, HandCard{Card{}, 5, true}, 2);
+  EXPECT_FALSE(Looks().played[Side::Computer][1].face_down);
 }
 
 }  // namespace

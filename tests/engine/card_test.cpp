@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/card.h"
-#include "game/looks.h"
+#include "presentation/looks.h"
 #include "game/strength.h"
 
 namespace zimbral {

@@ -41,7 +41,7 @@ TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
     S().stake[Doze] = c.doze;
     S().computer_led_hand = true;  // the user leads the next hand: nothing more happens
     Answer("Sim");                 // twelve points end the game
-    game_.Run();
+    table_.Act(Action::Of(ActionKind::Run));
     const std::string expected = c.paid == 1
                                      ? "message: 1 Tento para Mim"
                                      : "message: " + std::to_string(c.paid) + " Tentos para Mim";
@@ -53,11 +53,11 @@ TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
 }
 
 TEST_F(CorrerTest, DisabledButtonDoesNothing) {
-  game_.Start();
+  table_.Start();
   S().user_may_run = false;
   TakeTrace();
-  game_.Run();
-  game_.KeyPress(Key::F8, {});
+  table_.Act(Action::Of(ActionKind::Run));
+  table_.Key(Key::F8, {});
   EXPECT_EQ(S().score[Side::Computer], 0);
   EXPECT_TRUE(TakeTrace().empty());
 }
@@ -70,11 +70,11 @@ TEST_F(CorrerTest, TheUserLeadsNextWhenTheComputerLedTheHandOrTheRound) {
   const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
   for (const Case& c : cases) {
     Rig({"S4", "H5", "D6", "C4", "H1", "H2", "D3"});
-    game_.DealNewHand();
+    table_.Step(RuleStep::DealNewHand);
     S().computer_led_hand = c.led_hand;
     S().computer_led_round = c.led_round;
     Rig({"S4", "H5", "D6", "C4", "H1", "H2", "D3"});
-    game_.Run();
+    table_.Act(Action::Of(ActionKind::Run));
     EXPECT_EQ(S().RoundAt(1).played[Side::Computer], c.computer_leads_next);
     EXPECT_EQ(S().computer_led_hand, c.computer_leads_next);
     EXPECT_EQ(S().computer_led_round, c.computer_leads_next);

@@ -25,8 +25,8 @@ class DrawList final : public RandomSource {
 
 TEST_F(DealTest, FirstShowingClearsTheTableAndDeals) {
   Rig({"C5", "H7", "D6", "S12", "H2", "D13", "S1"});
-  game_.Start();
-  const TableState& s = game_.State();
+  table_.Start();
+  const TableState& s = table_.State();
   EXPECT_EQ(TakeTrace(), std::vector<std::string>{"deal: C5 H7 D6 | S12 H2 D13 | vira S1"});
   EXPECT_EQ(s.score[Side::Computer], 0);
   EXPECT_EQ(s.score[Side::User], 0);
@@ -40,12 +40,12 @@ TEST_F(DealTest, FirstShowingClearsTheTableAndDeals) {
   }
   EXPECT_TRUE(s.HoldsAll(Side::User));
   EXPECT_TRUE(s.HoldsAll(Side::Computer));
-  for (const CardLooks& looks : s.looks.hands[Side::Computer]) EXPECT_TRUE(looks.face_down);
+  for (const CardLooks& looks : Looks().hands[Side::Computer]) EXPECT_TRUE(looks.face_down);
   EXPECT_EQ(s.stake.offered, Call::Truco);
   EXPECT_TRUE(s.stake.user_may_call);
   EXPECT_TRUE(s.user_may_run);
-  EXPECT_EQ(MenuCaption(s.looks.menu_checked), "Castelo");
-  EXPECT_TRUE(s.looks.menu_opens_itself);
+  EXPECT_EQ(MenuCaption(Looks().menu_checked), "Castelo");
+  EXPECT_TRUE(Looks().menu_opens_itself);
   EXPECT_FALSE(s.computer_led_hand);  // the user leads the first hand
   // Vira Ace: the 2s are manilhas.
   const std::array<Card, 4> manilhas = Manilhas(ManilhaRank(s.vira.rank));
@@ -72,7 +72,7 @@ TEST_F(DealTest, ElevenPointHandsDisableTheButtons) {
     S().score[Side::User] = c.user;
     S().score[Side::Computer] = c.comp;
     S().stake.offered = Call::Nove;
-    game_.DealNewHand();
+    table_.Step(RuleStep::DealNewHand);
     EXPECT_EQ(S().stake.user_may_call, c.truco) << c.user << " to " << c.comp;
     EXPECT_EQ(S().user_may_run, c.correr) << c.user << " to " << c.comp;
     EXPECT_EQ(S().stake.offered, Call::Truco);
@@ -84,9 +84,9 @@ TEST_F(DealTest, ManilhasAreSetBeforeStrengths) {
   // The previous hand's vira made the Kings manilhas; this one makes the 4s.
   Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D11"});
   Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D3"});
-  game_.DealNewHand();
+  table_.Step(RuleStep::DealNewHand);
   EXPECT_EQ(S().HandAt(Side::Computer, 1).strength, 70);
-  game_.DealNewHand();
+  table_.Step(RuleStep::DealNewHand);
   EXPECT_EQ(S().HandAt(Side::Computer, 1).strength, 13);
   EXPECT_EQ(S().HandAt(Side::Computer, 3).strength, 70);
 }
@@ -120,13 +120,13 @@ TEST_F(DealTest, GameEndAsksToPlayAgain) {
   };
   const Case cases[] = {{"Sim", false}, {"Enter", false}, {"Nao", true}, {"Esc", true}};
   for (const Case& c : cases) {  // a game of its own for each answer
-    Game game(view_, deals_, computer_, password_);
-    TableState& s = game.MutableState();
+    ScriptedTable table(trace_, deals_, computer_, password_);
+    TableState& s = table.MutableState();
     s.score = {{9, 12}};
     s.score_shown = {{9, 12}};
     Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D3"});
-    Answer(c.answer);
-    game.DealNewHand();
+    table.Queue({c.answer, {}, 0, {}});
+    table.Step(RuleStep::DealNewHand);
     std::vector<std::string> expected{std::string("dialog: Jogar Novamente? -> ") + c.answer};
     if (c.quits) expected.push_back("quit");
     expected.push_back("deal: S5 H6 D7 | C13 S6 C4 | vira D3");
@@ -146,7 +146,7 @@ TEST_F(DealTest, AnyScoreAboveElevenEndsTheGame) {
   S().score[Side::Computer] = 13;
   S().score[Side::User] = 11;
   Answer("Sim");
-  game_.DealNewHand();
+  table_.Step(RuleStep::DealNewHand);
   EXPECT_EQ(TakeTrace().front(), "dialog: Jogar Novamente? -> Sim");
   EXPECT_EQ(S().score[Side::Computer], 0);
   EXPECT_TRUE(S().stake.user_may_call);  // the new game overrides the 11-point rule

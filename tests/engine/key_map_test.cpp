@@ -1,7 +1,7 @@
 // Which command a key on the table gives.
 #include <gtest/gtest.h>
 
-#include "game/key_map.h"
+#include "presentation/key_map.h"
 
 namespace zimbral {
 namespace {

@@ -1,5 +1,5 @@
 // The safety net under changes to the engine's shape: games played at random
-// for fixed seeds through the scripted view, each trace (what the player saw,
+// for fixed seeds from a script, each trace (what the player saw,
 // and the table after every action, read by the scenario names) reduced to a
 // digest and compared with the digest stored when the behaviour was known
 // good. A change that only reshapes the code keeps every digest.
@@ -13,12 +13,11 @@
 #include <random>
 #include <sstream>
 
-#include "computer/computer_player.h"
+#include "computer/normal_computer.h"
 #include "default_password_in_the_clear.h"
-#include "game/game.h"
 #include "playout_digests.h"
 #include "random_actions.h"
-#include "scripted_view.h"
+#include "scripted_table.h"
 #include "state_fields.h"
 
 namespace zimbral {
@@ -78,24 +77,25 @@ std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fiel
     return std::uniform_int_distribution<int>(0, count - 1)(chance);
   };
   std::ostringstream trace;
-  ScriptedView view(trace);
-  // Esc ends the program: the improvised user presses it seldom.
-  view.SetImproviser([&](const std::vector<std::string>& fitting) {
+  SeededRandom random([seed] { return seed; });
+  RandomDeals deals(random);
+  NormalComputer computer;
+  const DefaultPasswordInTheClear password;
+  ScriptedTable table(trace, deals, computer, password);
+  // Esc ends the program: the improvised player presses it seldom.
+  table.SetImproviser([&](const std::vector<std::string>& fitting) {
     const auto any = [&] { return fitting[static_cast<std::size_t>(pick(int(fitting.size())))]; };
     std::string word = any();
     if (word == "Esc" && pick(20) != 0) word = any();
     return ScriptedAnswer{word, pick(2) == 0 ? "pequeno gafanho" : "grilo", 0, {}};
   });
-  SeededRandom random([seed] { return seed; });
-  RandomDeals deals(random);
-  const ComputerPlayer computer;
-  const DefaultPasswordInTheClear password;
-  Game game(view, deals, computer, password);
-  game.Start();
-  for (int step = 0; step < kActionsPerGame && !game.State().quit_requested; ++step) {
-    RandomAction(game, pick);
+  table.Start();
+  for (int step = 0; step < kActionsPerGame && !table.State().quit_requested; ++step) {
+    RandomInput(table, pick);
     trace << "table:";
-    for (const std::string& name : fields) trace << ' ' << *ReadField(game.State(), name);
+    for (const std::string& name : fields) {
+      trace << ' ' << *ReadField(table.State(), table.Driver().Looks(), name);
+    }
     trace << '\n';
   }
   return trace.str();

@@ -1,46 +1,48 @@
-// A user who acts at random among what the table offers: cards, keys,
-// buttons, markers, the menu and, rarely, closing the window.
+// A player who acts at random among what the table window lets a player
+// do: cards, keys, buttons, markers, the menu and, rarely, closing the
+// window, whether or not the rules hold it open now. The table ignores what
+// is not open; the fixed-seed digests were taken with exactly these draws.
 #pragma once
 
-#include "game/game.h"
+#include "scripted_table.h"
 
 namespace zimbral {
 
 // `pick(n)` draws a number in 0..n-1.
 template <typename Pick>
-void RandomAction(Game& game, Pick&& pick) {
-  const TableState& s = game.State();
+void RandomInput(ScriptedTable& table, Pick&& pick) {
+  const TableState& s = table.State();
   const int roll = pick(100);
   const Modifiers none;
   if (roll < 55) {
-    game.PlayCard(1 + pick(3));
+    table.Act(Action::Card(1 + pick(3)));
   } else if (roll < 65) {
-    game.KeyPress(static_cast<Key>(pick(3)), none);  // F2..F4
+    table.Key(static_cast<Key>(pick(3)), none);  // F2..F4
   } else if (roll < 72) {
-    game.CallTruco();
+    table.Act(Action::Of(ActionKind::CallTruco));
   } else if (roll < 75) {
-    game.KeyPress(Key::F7, Modifiers{pick(2) == 0, false, false});
+    table.Key(Key::F7, Modifiers{pick(2) == 0, false, false});
   } else if (roll < 79) {
-    if (s.user_may_run) game.Run();
+    if (s.user_may_run) table.Act(Action::Of(ActionKind::Run));
   } else if (roll < 81) {
-    game.KeyPress(Key::F8, none);
+    table.Key(Key::F8, none);
   } else if (roll < 84) {
-    game.KeyPress(Key::F12, none);
+    table.Key(Key::F12, none);
   } else if (roll < 87) {
-    game.KeyPress(Key::F9, none);
+    table.Key(Key::F9, none);
   } else if (roll < 89) {
-    game.KeyPress(Key::F5, none);
+    table.Key(Key::F5, none);
   } else if (roll < 90) {
-    game.AskAbout();
+    table.Act(Action::Of(ActionKind::ShowAbout));
   } else if (roll < 93) {
-    const int marker = pick(6);  // the computer's three, then the user's
-    game.ClickMarker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1);
+    const int marker = pick(6);  // the computer's three, then the player's
+    table.Act(Action::Marker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1));
   } else if (roll < 96) {
-    game.ChooseBackDesign(pick(7));
+    table.Menu(pick(7));
   } else if (roll < 99) {
-    game.PeekComputerCard(1 + pick(3));
+    table.Act(Action::Peek(1 + pick(3)));
   } else if (pick(20) == 0) {
-    game.Close();
+    table.Act(Action::Of(ActionKind::Close));
   }
 }
 

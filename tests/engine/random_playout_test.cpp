@@ -1,66 +1,50 @@
-// Thousands of whole games against a user who clicks, presses keys and
-// answers every dialog at random (Esc and closing without a button among the
-// answers), with the table's invariants checked after every step.
+// Thousands of whole games against a player who picks at random among the
+// actions the table holds open (Esc and closing now and then among them),
+// with the table's invariants checked after every step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <random>
 #include <set>
 #include <vector>
 
-#include "computer/computer_player.h"
-#include "default_password_in_the_clear.h"
-#include "game/game.h"
-#include "random_actions.h"
+#include "computer/normal_computer.h"
+#include "game/table.h"
 
 namespace zimbral {
 namespace {
 
-class RandomUserView final : public TableView {
+// Counts what a step shows and checks every deal.
+class CountingEvents final : public EventSink {
  public:
-  explicit RandomUserView(std::mt19937& chance) : chance_(chance) {}
+  void Happened(const Event& event, const Table& table) override {
+    switch (event.kind) {
+      case EventKind::HandDealt: CheckDeal(table.State()); break;
+      case EventKind::MessageShown:
+        ++shown_in_step;
+        if (event.message.id == MessageId::Points) Announced(event.message);
+        break;
+      case EventKind::DialogOpened:
+        ++shown_in_step;
+        if (event.dialog == DialogId::PlayAgain) ++games_ended;
+        if (event.dialog <= DialogId::Nove) ++raise_dialogs;
+        break;
+      case EventKind::ProgramEnds: ++end_requests; break;
+      default: break;
+    }
+  }
 
-  void ShowMessageBox(std::string_view text) override { Announced(std::string(text)); }
-  void ShowPlainMessage(std::string_view) override { Shown(); }
-  std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
-    Shown();
-    switch (Pick(3)) {
-      case 0: return "pequeno gafanho";
-      case 1: return "Pequeno Gafanho";
-      default: return std::nullopt;
-    }
-  }
-  Answer AskPlayAgain() override {
-    Shown();
-    ++games_ended_;
-    switch (Pick(20)) {  // mostly "&Sim", sometimes "&Não" or Esc
-      case 0: return Answer::Run;
-      case 1: return Answer::Quit;
-      default: return Answer::Accept;
-    }
-  }
-  Answer AskRaise(RaiseOffer) override {
-    Shown();
-    ++raise_dialogs_;
-    switch (Pick(12)) {
-      case 0: return Answer::Quit;
-      case 1: return Answer::Closed;
-      case 2:
-      case 3: return Answer::Run;
-      case 4:
-      case 5:
-      case 6: return Answer::Raise;
-      default: return Answer::Accept;
-    }
-  }
-  Answer ShowManilhas(const std::array<Card, 4>&) override {
-    Shown();
-    return Pick(50) == 0 ? Answer::Quit : Answer::Closed;
-  }
-  void ShowAbout() override { Shown(); }
-  void EndProgram() override { ++end_requests_; }
-  void Changed(const TableState&) override {}
-  void HandDealt(const TableState& s) override {
-    ++deals_;
+  PerSide<int> announced{};  // the points announced in the step, per side
+  int shown_in_step = 0;
+  int games_ended = 0;
+  long long deals = 0;
+  int raise_dialogs = 0;
+  int end_requests = 0;
+
+ private:
+  void CheckDeal(const TableState& s) {
+    ++deals;
     std::vector<Card> cards{s.vira};
     for (Side side : kSides) {
       for (const HandCard& card : s.hands[side]) cards.push_back(card.card);
@@ -72,37 +56,16 @@ class RandomUserView final : public TableView {
           << "dealt twice: " << FaceName(card);
     }
   }
-
-  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(chance_); }
-
-  // What the step announced, per side.
-  int announced_comp = 0;
-  int announced_user = 0;
-  int shown_in_step = 0;
-  int games_ended_ = 0;
-  long long deals_ = 0;
-  int raise_dialogs_ = 0;
-  int end_requests_ = 0;
-
- private:
-  void Shown() { ++shown_in_step; }
-  void Announced(const std::string& text) {
-    Shown();
-    for (const auto& [suffix, total] : {std::pair<std::string, int*>{" para Mim", &announced_comp},
-                                        {" para Você", &announced_user}}) {
-      if (text.ends_with(suffix)) {
-        const int points = std::stoi(text);
-        EXPECT_TRUE(points == 1 || points == 3 || points == 6 || points == 9 || points == 12)
-            << text;
-        *total += points;
-      }
-    }
+  void Announced(const Message& message) {
+    const int points = message.number;
+    EXPECT_TRUE(points == 1 || points == 3 || points == 6 || points == 9 || points == 12)
+        << points;
+    announced[message.side] += points;
   }
-
-  std::mt19937& chance_;
 };
 
-void CheckTable(const TableState& s) {
+void CheckTable(const Table& table) {
+  const TableState& s = table.State();
   for (int k = 1; k <= 3; ++k) {
     const HandCard& card = s.HandAt(Side::Computer, k);
     EXPECT_EQ(card.held, card.strength != 0) << "card " << k;
@@ -110,19 +73,39 @@ void CheckTable(const TableState& s) {
   EXPECT_GE(s.round_number, 1);
   EXPECT_LE(s.round_number, 3);
   EXPECT_FALSE(s.stake.offered == Call::Doze && s.stake.user_may_call);
-  if (s.quit_requested) return;
+  if (s.quit_requested) {
+    EXPECT_EQ(table.Pending().kind, DecisionKind::Over);
+    return;
+  }
+  EXPECT_EQ(table.Pending().kind, DecisionKind::PlayerTurn);
   EXPECT_EQ(s.score_shown[Side::Computer], s.score[Side::Computer]);
   EXPECT_EQ(s.score_shown[Side::User], s.score[Side::User]);
   EXPECT_LE(s.score[Side::Computer], 11);
   EXPECT_LE(s.score[Side::User], 11);
-  // It is the user's move: a card to play, and the computer's lead card on
-  // the table when it led the round.
+  // It is the player's move: a card to play, and the computer's lead card
+  // on the table when it led the round.
   EXPECT_TRUE(s.HoldsAny(Side::User));
   if (s.computer_led_round) {
     EXPECT_TRUE(s.CurrentRound().played[Side::Computer]);
     EXPECT_GT(s.table_strength[Side::Computer], 0);
     EXPECT_FALSE(s.CurrentRound().played[Side::User]);
   }
+}
+
+// One of the open actions; ending the program only seldom.
+Action RandomOpenAction(const Table& table, std::mt19937& chance) {
+  ActionList open;
+  table.LegalActions(open);
+  const auto any = [&] {
+    return open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(chance)];
+  };
+  Action action = any();
+  for (int again = 0; again < 3; ++again) {
+    const bool ends = action.kind == ActionKind::Close || action.kind == ActionKind::Quit;
+    if (!ends || chance() % 20 == 0) break;
+    action = any();
+  }
+  return action;
 }
 
 // Whether the playout has played enough: 3000 games, or as many hands as
@@ -135,40 +118,42 @@ bool PlayedEnough(int games, long long hands) {
 
 TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
   std::mt19937 chance(4242);
-  RandomUserView user(chance);
-  const DefaultPasswordInTheClear password;
-  int games = 0;
+  CountingEvents events;
+  NormalComputer computer;
   int programs = 0;
-  for (std::uint32_t seed = 1; !PlayedEnough(games, user.deals_); ++seed) {
+  for (std::uint32_t seed = 1; !PlayedEnough(events.games_ended, events.deals); ++seed) {
     ++programs;
     SeededRandom random([seed] { return seed; });
     RandomDeals deals(random);
-    const ComputerPlayer computer;
-    Game game(user, deals, computer, password);
-    const int games_before = user.games_ended_;
-    game.Start();
-    CheckTable(game.State());
-    for (int step = 0; step < 5000 && !game.State().quit_requested; ++step) {
-      const int comp_before = game.State().score[Side::Computer];
-      const int user_before = game.State().score[Side::User];
-      const int ended_before = user.games_ended_;
-      user.announced_comp = user.announced_user = user.shown_in_step = 0;
-      RandomAction(game, [&](int count) { return user.Pick(count); });
-      ASSERT_LT(user.shown_in_step, 100) << "a step that does not end";
-      CheckTable(game.State());
-      if (user.games_ended_ == ended_before) {
+    Table table;
+    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    CheckTable(table);
+    for (int step = 0; step < 5000 && table.Pending().kind != DecisionKind::Over; ++step) {
+      const PerSide<int> before = table.State().score;
+      const int ended_before = events.games_ended;
+      events.announced = {};
+      events.shown_in_step = 0;
+      // The player acts, and answers every dialog, until back at the table.
+      do {
+        const Action action = RandomOpenAction(table, chance);
+        ASSERT_TRUE(table.Apply(action, deals, events));
+        LetComputerAct(table, computer, deals, events);
+      } while (table.Pending().InDialog());
+      ASSERT_LT(events.shown_in_step, 100) << "a step that does not end";
+      CheckTable(table);
+      if (events.games_ended == ended_before && !table.State().quit_requested) {
         // Within a game scores only grow, by exactly what was announced.
-        EXPECT_EQ(game.State().score[Side::Computer] - comp_before, user.announced_comp);
-        EXPECT_EQ(game.State().score[Side::User] - user_before, user.announced_user);
+        for (Side side : kSides) {
+          EXPECT_EQ(table.State().score[side] - before[side], events.announced[side]);
+        }
       }
       if (::testing::Test::HasFailure()) return;
     }
-    games += user.games_ended_ - games_before;
   }
-  EXPECT_GT(user.raise_dialogs_, 1000);
-  EXPECT_GT(user.end_requests_, 10);
-  std::cout << games << " games in " << programs << " runs, " << user.deals_ << " deals, "
-            << user.raise_dialogs_ << " raise dialogs\n";
+  EXPECT_GT(events.raise_dialogs, 1000);
+  EXPECT_GT(events.end_requests, 10);
+  std::cout << events.games_ended << " games in " << programs << " runs, " << events.deals
+            << " deals, " << events.raise_dialogs << " raise dialogs\n";
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ TEST_F(ScoringTest, StakeFollowsTheHighestStateInForce) {
 
 TEST_F(ScoringTest, AwardsAddAndAnnounceWithoutTouchingTheLabels) {
   S().score[Side::Computer] = 10;
-  game_.AwardStake(Side::Computer);
+  table_.Step(RuleStep::AwardStake, 0);
   S().stake[Call::Truco] = CallState::ComputerAccepted;
-  game_.AwardStake(Side::User);
-  game_.AwardPoints(Side::Computer, 3);
-  game_.AwardPoints(Side::User, 12);
-  game_.AwardPoints(Side::User, 1);
+  table_.Step(RuleStep::AwardStake, 1);
+  table_.Step(RuleStep::AwardPoints, 0, 3);
+  table_.Step(RuleStep::AwardPoints, 1, 12);
+  table_.Step(RuleStep::AwardPoints, 1, 1);
   EXPECT_EQ(TakeTrace(),
             (std::vector<std::string>{"message: 1 Tento para Mim", "message: 3 Tentos para Você",
                                       "message: 3 Tentos para Mim", "message: 12 Tentos para Você",
@@ -51,9 +51,9 @@ TEST_F(ScoringTest, AwardsAddAndAnnounceWithoutTouchingTheLabels) {
 
 TEST_F(ScoringTest, ScoresStayWithinWhatAGameCanReach) {
   S().score[Side::User] = 20;
-  game_.AwardPoints(Side::User, 12);
+  table_.Step(RuleStep::AwardPoints, 1, 12);
   EXPECT_EQ(S().score[Side::User], kMaxScore);
-  game_.AwardPoints(Side::User, -40);
+  table_.Step(RuleStep::AwardPoints, 1, -40);
   EXPECT_EQ(S().score[Side::User], kMinScore);
 }
 

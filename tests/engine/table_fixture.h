@@ -1,5 +1,5 @@
-// A started game on a scripted view, the computer player and rigged deals,
-// for tests that set up a table and run the rules on it.
+// A started table played from a script, with the computer in its seat and
+// rigged deals, for tests that set up a table and run the rules on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,28 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "computer/computer_player.h"
+#include "computer/normal_computer.h"
 #include "default_password_in_the_clear.h"
-#include "game/game.h"
 #include "rigged_deals.h"
-#include "scripted_view.h"
+#include "scripted_table.h"
 #include "state_fields.h"
 
 namespace zimbral {
 
 class TableTest : public ::testing::Test {
  protected:
-  TableTest()
-      : view_(trace_), game_(view_, deals_, computer_, password_) {
-    S().started = true;
-  }
+  TableTest() : table_(trace_, deals_, computer_, password_) { S().started = true; }
 
-  TableState& S() { return game_.MutableState(); }
+  TableState& S() { return table_.MutableState(); }
+  const TableLooks& Looks() const { return table_.Driver().Looks(); }
 
   // Queues the next deal: the user's three, the computer's three, the vira.
   void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(deals_.Rig(names)); }
   void Answer(const std::string& word, const std::string& text = {}) {
-    view_.Queue({word, text, 0, {}});
+    table_.Queue({word, text, 0, {}});
   }
   // The trace lines written so far, and forgets them.
   std::vector<std::string> TakeTrace() {
@@ -42,10 +39,9 @@ class TableTest : public ::testing::Test {
 
   std::ostringstream trace_;
   RiggedDeals deals_;
-  ComputerPlayer computer_;
-  ScriptedView view_;
+  NormalComputer computer_;
   DefaultPasswordInTheClear password_;
-  Game game_;
+  ScriptedTable table_;
 };
 
 }  // namespace zimbral

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "game/password_checker.h"
+#include "presentation/password_checker.h"
 
 namespace zimbral {
 

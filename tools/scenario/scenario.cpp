@@ -9,11 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "computer/computer_player.h"
+#include "computer/normal_computer.h"
 #include "default_password_in_the_clear.h"
-#include "game/game.h"
 #include "rigged_deals.h"
-#include "scripted_view.h"
+#include "scripted_table.h"
 #include "state_fields.h"
 
 namespace zimbral {
@@ -49,24 +48,25 @@ std::string AfterWords(const std::string& text, int skip) {
   return Trim(text.substr(pos));
 }
 
-const std::map<std::string, std::function<void(Game&)>>& Clicks() {
-  static const std::map<std::string, std::function<void(Game&)>> kClicks{
-      {"sCarta01", [](Game& g) { g.PlayCard(1); }},
-      {"sCarta02", [](Game& g) { g.PlayCard(2); }},
-      {"sCarta03", [](Game& g) { g.PlayCard(3); }},
-      {"mCarta01", [](Game& g) { g.PeekComputerCard(1); }},
-      {"mCarta02", [](Game& g) { g.PeekComputerCard(2); }},
-      {"mCarta03", [](Game& g) { g.PeekComputerCard(3); }},
-      {"Virada", [](Game& g) { g.AskManilhas(); }},
-      {"Button2", [](Game& g) { g.AskAbout(); }},
-      {"BtTruco", [](Game& g) { g.CallTruco(); }},
-      {"BtCorrer", [](Game& g) { g.Run(); }},
-      {"PrimeiraMinha", [](Game& g) { g.ClickMarker(Side::Computer, 1); }},
-      {"SegundaMinha", [](Game& g) { g.ClickMarker(Side::Computer, 2); }},
-      {"TerceiraMinha", [](Game& g) { g.ClickMarker(Side::Computer, 3); }},
-      {"PrimeiraSua", [](Game& g) { g.ClickMarker(Side::User, 1); }},
-      {"SegundaSua", [](Game& g) { g.ClickMarker(Side::User, 2); }},
-      {"TerceiraSua", [](Game& g) { g.ClickMarker(Side::User, 3); }},
+// What a click on each control does.
+const std::map<std::string, Action>& Clicks() {
+  static const std::map<std::string, Action> kClicks{
+      {"sCarta01", Action::Card(1)},
+      {"sCarta02", Action::Card(2)},
+      {"sCarta03", Action::Card(3)},
+      {"mCarta01", Action::Peek(1)},
+      {"mCarta02", Action::Peek(2)},
+      {"mCarta03", Action::Peek(3)},
+      {"Virada", Action::Of(ActionKind::ShowManilhas)},
+      {"Button2", Action::Of(ActionKind::ShowAbout)},
+      {"BtTruco", Action::Of(ActionKind::CallTruco)},
+      {"BtCorrer", Action::Of(ActionKind::Run)},
+      {"PrimeiraMinha", Action::Marker(Side::Computer, 1)},
+      {"SegundaMinha", Action::Marker(Side::Computer, 2)},
+      {"TerceiraMinha", Action::Marker(Side::Computer, 3)},
+      {"PrimeiraSua", Action::Marker(Side::User, 1)},
+      {"SegundaSua", Action::Marker(Side::User, 2)},
+      {"TerceiraSua", Action::Marker(Side::User, 3)},
   };
   return kClicks;
 }
@@ -192,9 +192,11 @@ class Checker {
     } else if (c.verb == "set") {
       if (c.args.size() < 2) return Malformed{c.line, "set takes a name and a value"};
       TableState scratch;
-      const std::string fault = c.args[0] == kScoreText
-                                    ? std::string(kScoreText) + " cannot be set"
-                                    : WriteField(scratch, c.args[0], AfterWords(c.rest, 1));
+      TableLooks scratch_looks;
+      const std::string fault =
+          c.args[0] == kScoreText
+              ? std::string(kScoreText) + " cannot be set"
+              : WriteField(scratch, scratch_looks, c.args[0], AfterWords(c.rest, 1));
       if (!fault.empty()) return Malformed{c.line, fault};
     } else if (c.verb == "call") {
       return CheckCall(c);
@@ -217,7 +219,7 @@ class Checker {
     } else if (c.verb == "expect") {
       // A missing value expects an empty text.
       if (c.args.empty()) return Malformed{c.line, "expect takes a name and a value"};
-      if (c.args[0] != kScoreText && !ReadField(TableState{}, c.args[0]))
+      if (c.args[0] != kScoreText && !ReadField(TableState{}, TableLooks{}, c.args[0]))
         return Malformed{c.line, "unknown field " + c.args[0]};
     } else {
       return Malformed{c.line, "unknown command " + c.verb};
@@ -270,24 +272,22 @@ class Checker {
 class Runner {
  public:
   Runner(std::ostream& trace, std::ostream& errors)
-      : errors_(errors),
-        view_(trace),
-        game_(view_, deals_, computer_, password_) {}
+      : errors_(errors), table_(trace, deals_, computer_, password_) {}
 
   ScenarioStatus Run(const std::vector<Command>& commands) {
-    view_.SetWatcher([this](const std::string& what) { Watch(what); });
+    table_.SetWatcher([this](const std::string& what) { Watch(what); });
     for (const Command& c : commands) {
       if (ended_ && c.verb != "expect") {
         errors_ << "line " << c.line << ": only expect may follow once the program has ended\n";
         return kScenarioMalformed;
       }
       Execute(c);
-      if (!view_.Failure().empty()) {
-        errors_ << "line " << c.line << ": " << view_.Failure() << '\n';
+      if (!table_.Failure().empty()) {
+        errors_ << "line " << c.line << ": " << table_.Failure() << '\n';
         return kScenarioFailed;
       }
       if (IsEvent(c.verb) && !AfterEvent(c.line)) return kScenarioFailed;
-      ended_ = game_.State().quit_requested;
+      ended_ = table_.State().quit_requested;
     }
     if (!NothingLeftWaiting(commands.empty() ? 0 : commands.back().line + 1)) {
       return kScenarioFailed;
@@ -302,20 +302,21 @@ class Runner {
     } else if (c.verb == "deal") {
       deals_.Rig(c.args);
     } else if (c.verb == "set") {
-      WriteField(game_.MutableState(), c.args[0], AfterWords(c.rest, 1));
+      WriteField(table_.MutableState(), table_.Driver().MutableLooks(), c.args[0],
+                 AfterWords(c.rest, 1));
     } else if (c.verb == "call") {
       Call(c.args);
     } else if (c.verb == "start") {
-      game_.Start();
+      table_.Start();
     } else if (c.verb == "click" || c.verb == "dblclick") {
-      Clicks().at(c.args[0])(game_);
+      table_.Act(Clicks().at(c.args[0]));
     } else if (c.verb == "key") {
       const auto [key, modifiers] = *ParseKey(c.args[0]);
-      game_.KeyPress(key, modifiers);
+      table_.Key(key, modifiers);
     } else if (c.verb == "menu") {
-      game_.ChooseBackDesign(*MenuItem(c.rest));
+      table_.Menu(*MenuItem(c.rest));
     } else if (c.verb == "answer") {
-      view_.Queue(std::get<ScriptedAnswer>(ParseAnswer(c)));
+      table_.Queue(std::get<ScriptedAnswer>(ParseAnswer(c)));
     } else if (c.verb == "showing") {
       showing_ = Showing{c.line, c.rest, {}, false};
     } else if (c.verb == "expect") {
@@ -350,7 +351,7 @@ class Runner {
 
   // No answer queued before `line` waits untaken.
   bool NothingLeftWaiting(int line) {
-    const ScriptedAnswer* untaken = view_.Untaken();
+    const ScriptedAnswer* untaken = table_.Untaken();
     if (!untaken || untaken->line >= line) return true;
     errors_ << "line " << untaken->line << ": no dialog took the answer " << untaken->word << '\n';
     return false;
@@ -358,18 +359,21 @@ class Runner {
 
   void Call(const std::vector<std::string>& args) {
     const auto number = [&](std::size_t i) { return std::stoi(args[i]); };
-    if (args[0] == "DealNewHand") game_.DealNewHand();
-    if (args[0] == "FinishRound") game_.FinishRound();
-    if (args[0] == "ComputerTurn") game_.ComputerTurn(number(1));
-    if (args[0] == "ComputerOpensHand") game_.ComputerOpensHand(number(1));
-    if (args[0] == "AwardStake") game_.AwardStake(*ParseSide(args[1]));
-    if (args[0] == "AwardPoints") game_.AwardPoints(*ParseSide(args[1]), number(2));
+    const auto side = [&] { return *ParseSide(args[1]) == Side::Computer ? 0 : 1; };
+    if (args[0] == "DealNewHand") table_.Step(RuleStep::DealNewHand);
+    if (args[0] == "FinishRound") table_.Step(RuleStep::FinishRound);
+    if (args[0] == "ComputerTurn") table_.Step(RuleStep::ComputerTurn, number(1));
+    if (args[0] == "ComputerOpensHand") table_.Step(RuleStep::ComputerOpensHand, number(1));
+    if (args[0] == "AwardStake") table_.Step(RuleStep::AwardStake, side());
+    if (args[0] == "AwardPoints") table_.Step(RuleStep::AwardPoints, side(), number(2));
   }
 
   void Expect(const Command& c) {
     const std::string wanted = AfterWords(c.rest, 1);
     const std::string actual =
-        c.args[0] == kScoreText ? view_.ScoreText() : *ReadField(game_.State(), c.args[0]);
+        c.args[0] == kScoreText
+            ? table_.ScoreText()
+            : *ReadField(table_.State(), table_.Driver().Looks(), c.args[0]);
     if (actual != wanted) {
       errors_ << "line " << c.line << ": expected " << c.args[0] << " " << wanted << ", found "
               << actual << '\n';
@@ -388,10 +392,9 @@ class Runner {
   std::ostream& errors_;
   std::optional<Showing> showing_;
   RiggedDeals deals_;
-  ComputerPlayer computer_;
-  ScriptedView view_;
+  NormalComputer computer_;
   DefaultPasswordInTheClear password_;
-  Game game_;
+  ScriptedTable table_;
   bool ended_ = false;
   bool failed_ = false;
 };

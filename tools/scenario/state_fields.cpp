@@ -12,9 +12,18 @@
 namespace zimbral {
 namespace {
 
+// The rules' state and the looks together, as a field reads or writes them.
+template <typename State, typename Looks>
+struct Both {
+  State& state;
+  Looks& looks;
+};
+using Reading = Both<const TableState, const TableLooks>;
+using Writing = Both<TableState, TableLooks>;
+
 struct Field {
-  std::function<std::string(const TableState&)> read;
-  std::function<std::string(TableState&, const std::string&)> write;
+  std::function<std::string(const Reading&)> read;
+  std::function<std::string(Writing&, const std::string&)> write;
 };
 
 using Fields = std::map<std::string, Field>;
@@ -31,8 +40,8 @@ std::string FlagText(bool flag) { return flag ? "1" : "0"; }
 // `ref` gives the field in a const or a mutable state alike.
 template <typename Ref>
 Field IntField(Ref ref, int min, int max) {
-  return {[ref](const TableState& s) { return std::to_string(ref(s)); },
-          [ref, min, max](TableState& s, const std::string& v) -> std::string {
+  return {[ref](const Reading& s) { return std::to_string(ref(s)); },
+          [ref, min, max](Writing& s, const std::string& v) -> std::string {
             const auto parsed = ParseInt(v);
             if (!parsed) return "not a whole number: " + v;
             if (*parsed < min || *parsed > max) {
@@ -45,8 +54,8 @@ Field IntField(Ref ref, int min, int max) {
 
 template <typename Ref>
 Field FlagField(Ref ref) {
-  return {[ref](const TableState& s) { return FlagText(ref(s)); },
-          [ref](TableState& s, const std::string& v) -> std::string {
+  return {[ref](const Reading& s) { return FlagText(ref(s)); },
+          [ref](Writing& s, const std::string& v) -> std::string {
             if (v != "0" && v != "1") return "not 0 or 1: " + v;
             ref(s) = v == "1";
             return {};
@@ -56,13 +65,13 @@ Field FlagField(Ref ref) {
 // A field whose values are named by the given texts.
 template <typename Ref, typename Value>
 Field NamedField(Ref ref, std::vector<std::pair<std::string, Value>> names) {
-  return {[ref, names](const TableState& s) {
+  return {[ref, names](const Reading& s) {
             for (const auto& [text, value] : names) {
               if (ref(s) == value) return text;
             }
             return std::string("?");
           },
-          [ref, names](TableState& s, const std::string& v) -> std::string {
+          [ref, names](Writing& s, const std::string& v) -> std::string {
             for (const auto& [text, value] : names) {
               if (text == v) {
                 ref(s) = value;
@@ -73,14 +82,14 @@ Field NamedField(Ref ref, std::vector<std::pair<std::string, Value>> names) {
           }};
 }
 
-Field ReadOnly(std::function<std::string(const TableState&)> read, std::string why) {
-  return {std::move(read), [why](TableState&, const std::string&) -> std::string { return why; }};
+Field ReadOnly(std::function<std::string(const Reading&)> read, std::string why) {
+  return {std::move(read), [why](Writing&, const std::string&) -> std::string { return why; }};
 }
 
 template <typename Ref>
 Field CardField(Ref ref) {
-  return {[ref](const TableState& s) { return FaceName(ref(s)); },
-          [ref](TableState& s, const std::string& v) -> std::string {
+  return {[ref](const Reading& s) { return FaceName(ref(s)); },
+          [ref](Writing& s, const std::string& v) -> std::string {
             const auto card = ParseCardName(v);
             if (!card) return "not a card: " + v;
             if (NeverDealt(card->rank)) return "an 8, 9 or 10 is never dealt: " + v;
@@ -119,7 +128,7 @@ void AddHands(Fields& fields) {
     const bool user = side == Side::User;
     for (std::size_t k = 0; k < 3; ++k) {
       const std::string name = user ? kUserHand[k] : kComputerHand[k];
-      const auto hand = [ side, k ](auto& s) -> auto& { return s.hands[side][k]; };
+      const auto hand = [ side, k ](auto& s) -> auto& { return s.state.hands[side][k]; };
       fields[name + ".Card"] = CardField([hand](auto& s) -> auto& { return hand(s).card; });
       fields[name + ".Visible"] = FlagField([hand](auto& s) -> auto& { return hand(s).held; });
       AddLooks(
@@ -137,7 +146,7 @@ void AddRounds(Fields& fields) {
     for (Side side : kSides) {
       const bool user = side == Side::User;
       const std::string slot = user ? kUserTable[r] : kComputerTable[r];
-      const auto round = [r](auto& s) -> auto& { return s.rounds[r]; };
+      const auto round = [r](auto& s) -> auto& { return s.state.rounds[r]; };
       fields[slot + ".Card"] =
           CardField([ round, side ](auto& s) -> auto& { return round(s).card[side]; });
       fields[slot + ".Visible"] =
@@ -149,7 +158,7 @@ void AddRounds(Fields& fields) {
           FlagField([ round, side ](auto& s) -> auto& { return round(s).marked[side]; });
     }
     fields["RoundResult" + std::to_string(r + 1)] = NamedField(
-        [r](auto& s) -> auto& { return s.rounds[r].result; },
+        [r](auto& s) -> auto& { return s.state.rounds[r].result; },
         std::vector<std::pair<std::string, RoundResult>>{{"5", RoundResult::Open},
                                                          {"1", RoundResult::Computer},
                                                          {"2", RoundResult::User},
@@ -158,18 +167,18 @@ void AddRounds(Fields& fields) {
 }
 
 void AddVira(Fields& fields) {
-  fields["Virada.Card"] = CardField([](auto& s) -> auto& { return s.vira; });
+  fields["Virada.Card"] = CardField([](auto& s) -> auto& { return s.state.vira; });
   fields["Virada.Visible"] =
-      ReadOnly([](const TableState&) { return std::string("1"); }, "the vira always shows");
+      ReadOnly([](const Reading&) { return std::string("1"); }, "the vira always shows");
   AddLooks(
       fields, "Virada", [](auto& s) -> auto& { return s.looks.vira; });
   for (std::size_t i = 0; i < 4; ++i) {
     const std::string name = kManilhas[i];
     fields[name + ".Card"] = ReadOnly(
-        [i](const TableState& s) { return FaceName(Manilhas(ManilhaRank(s.vira.rank))[i]); },
+        [i](const Reading& s) { return FaceName(Manilhas(ManilhaRank(s.state.vira.rank))[i]); },
         "the manilhas follow the vira");
     fields[name + ".Visible"] =
-        ReadOnly([](const TableState&) { return std::string("1"); }, "the manilhas always show");
+        ReadOnly([](const Reading&) { return std::string("1"); }, "the manilhas always show");
     AddLooks(
         fields, name, [i](auto& s) -> auto& { return s.looks.manilhas[i]; });
   }
@@ -180,7 +189,7 @@ void AddVira(Fields& fields) {
 void AddStake(Fields& fields) {
   for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
     fields[std::string(CallWord(call)) + "State"] = NamedField(
-        [call](auto& s) -> auto& { return s.stake[call]; },
+        [call](auto& s) -> auto& { return s.state.stake[call]; },
         std::vector<std::pair<std::string, CallState>>{
             {"0", CallState::Open},
             {"1", CallState::UserAccepted},
@@ -192,39 +201,39 @@ void AddStake(Fields& fields) {
     calls.emplace_back(CallWord(call), call);
   }
   fields["BtTruco.Caption"] = NamedField(
-      [](auto& s) -> auto& { return s.stake.offered; }, calls);
-  fields["BtTruco.Enabled"] = FlagField([](auto& s) -> auto& { return s.stake.user_may_call; });
-  fields["BtCorrer.Enabled"] = FlagField([](auto& s) -> auto& { return s.user_may_run; });
+      [](auto& s) -> auto& { return s.state.stake.offered; }, calls);
+  fields["BtTruco.Enabled"] = FlagField([](auto& s) -> auto& { return s.state.stake.user_may_call; });
+  fields["BtCorrer.Enabled"] = FlagField([](auto& s) -> auto& { return s.state.user_may_run; });
 }
 
 void AddScore(Fields& fields) {
   fields["CompScore"] = IntField(
-      [](auto& s) -> auto& { return s.score[Side::Computer]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score[Side::Computer]; }, kMinScore, kMaxScore);
   fields["UserScore"] = IntField(
-      [](auto& s) -> auto& { return s.score[Side::User]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score[Side::User]; }, kMinScore, kMaxScore);
   fields["LblEu.Caption"] = IntField(
-      [](auto& s) -> auto& { return s.score_shown[Side::Computer]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score_shown[Side::Computer]; }, kMinScore, kMaxScore);
   fields["LblVoce.Caption"] = IntField(
-      [](auto& s) -> auto& { return s.score_shown[Side::User]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score_shown[Side::User]; }, kMinScore, kMaxScore);
 }
 
 void AddPlay(Fields& fields) {
   fields["Round"] = IntField(
-      [](auto& s) -> auto& { return s.round_number; }, 1, 3);
+      [](auto& s) -> auto& { return s.state.round_number; }, 1, 3);
   fields["UserTableStrength"] = IntField(
-      [](auto& s) -> auto& { return s.table_strength[Side::User]; }, 0, kStrongest);
+      [](auto& s) -> auto& { return s.state.table_strength[Side::User]; }, 0, kStrongest);
   fields["CompTableStrength"] = IntField(
-      [](auto& s) -> auto& { return s.table_strength[Side::Computer]; }, 0, kStrongest);
-  fields["CompLedRound"] = FlagField([](auto& s) -> auto& { return s.computer_led_round; });
-  fields["CompLedHand"] = FlagField([](auto& s) -> auto& { return s.computer_led_hand; });
-  fields["NewHandByComputer"] = FlagField([](auto& s) -> auto& { return s.computer_opened_hand; });
-  fields["HandClosed"] = FlagField([](auto& s) -> auto& { return s.hand_closed; });
-  fields["RaisesOff"] = FlagField([](auto& s) -> auto& { return s.raises_off; });
+      [](auto& s) -> auto& { return s.state.table_strength[Side::Computer]; }, 0, kStrongest);
+  fields["CompLedRound"] = FlagField([](auto& s) -> auto& { return s.state.computer_led_round; });
+  fields["CompLedHand"] = FlagField([](auto& s) -> auto& { return s.state.computer_led_hand; });
+  fields["NewHandByComputer"] = FlagField([](auto& s) -> auto& { return s.state.computer_opened_hand; });
+  fields["HandClosed"] = FlagField([](auto& s) -> auto& { return s.state.hand_closed; });
+  fields["RaisesOff"] = FlagField([](auto& s) -> auto& { return s.state.raises_off; });
   fields["BackMenuAutoOpen"] =
       FlagField([](auto& s) -> auto& { return s.looks.menu_opens_itself; });
-  fields["Menu"] = ReadOnly([](const TableState& s) { return MenuCaption(s.looks.menu_checked); },
+  fields["Menu"] = ReadOnly([](const Reading& s) { return MenuCaption(s.looks.menu_checked); },
                             "Menu is chosen with the menu command");
-  fields["Quit"] = ReadOnly([](const TableState& s) { return FlagText(s.quit_requested); },
+  fields["Quit"] = ReadOnly([](const Reading& s) { return FlagText(s.state.quit_requested); },
                             "Quit cannot be set");
 }
 
@@ -244,16 +253,19 @@ const Fields& AllFields() {
 
 }  // namespace
 
-std::optional<std::string> ReadField(const TableState& state, const std::string& name) {
+std::optional<std::string> ReadField(const TableState& state, const TableLooks& looks,
+                                     const std::string& name) {
   const auto found = AllFields().find(name);
   if (found == AllFields().end()) return std::nullopt;
-  return found->second.read(state);
+  return found->second.read({state, looks});
 }
 
-std::string WriteField(TableState& state, const std::string& name, const std::string& value) {
+std::string WriteField(TableState& state, TableLooks& looks, const std::string& name,
+                       const std::string& value) {
   const auto found = AllFields().find(name);
   if (found == AllFields().end()) return "unknown field: " + name;
-  return found->second.write(state, value);
+  Writing both{state, looks};
+  return found->second.write(both, value);
 }
 
 std::string MenuCaption(int item) {

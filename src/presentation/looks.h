@@ -1,12 +1,15 @@
 // What only the windows show: which cards lie face down and with which back
-// design, and the back-design menu. The rules never read it.
+// design, and the back-design menu. The looks follow the table's events;
+// the rules never read them.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "game/card.h"
+#include "game/events.h"
 #include "game/side.h"
+#include "game/table_state.h"
 
 namespace zimbral {
 
@@ -73,5 +76,19 @@ struct TableLooks {
   int menu_checked = kNoMenuItem;
   bool menu_opens_itself = false;
 };
+
+// The looks after `event`: a new game checks the first back design, a deal
+// opens the menu by itself until the computer begins its turn or plays, and
+// a card the computer plays lies face down when the rules say so.
+void FollowEvent(TableLooks& looks, const Event& event);
+
+// The back design of the computer's cards can change only before the
+// computer has played a card in the hand; false when it cannot.
+bool ChooseBackDesign(TableLooks& looks, const TableState& table, int item);
+
+// F9 turns the computer's hand cards over; turning them face up needs the
+// reveal password, asked while its first card lies face down.
+bool RevealNeedsPassword(const TableLooks& looks);
+void TurnComputerHandOver(TableLooks& looks, const TableState& table);
 
 }  // namespace zimbral

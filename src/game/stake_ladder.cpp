@@ -1,4 +1,4 @@
-#include "game/stake.h"
+#include "game/stake_ladder.h"
 
 namespace zimbral {
 

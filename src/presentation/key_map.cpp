@@ -1,4 +1,4 @@
-#include "game/key_map.h"
+#include "presentation/key_map.h"
 
 namespace zimbral {
 namespace {
@@ -31,6 +31,23 @@ TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
     case Key::Other: return TableCommand::None;
     default: return modifiers.Any() ? TableCommand::None : ShortcutWithoutModifiers(key, state);
   }
+}
+
+std::optional<Action> RuleActionOf(TableCommand command) {
+  switch (command) {
+    case TableCommand::PlayCard1: return Action::Card(1);
+    case TableCommand::PlayCard2: return Action::Card(2);
+    case TableCommand::PlayCard3: return Action::Card(3);
+    case TableCommand::ShowManilhas: return Action::Of(ActionKind::ShowManilhas);
+    case TableCommand::ShowAbout: return Action::Of(ActionKind::ShowAbout);
+    case TableCommand::CallTruco: return Action::Of(ActionKind::CallTruco);
+    case TableCommand::Run: return Action::Of(ActionKind::Run);
+    case TableCommand::ToggleRaises: return Action::Of(ActionKind::ToggleRaises);
+    case TableCommand::Quit: return Action::Of(ActionKind::Close);
+    case TableCommand::RevealHand:
+    case TableCommand::None: return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace zimbral

@@ -2,6 +2,9 @@
 // modifiers held and the table state.
 #pragma once
 
+#include <optional>
+
+#include "game/action.h"
 #include "game/table_state.h"
 
 namespace zimbral {
@@ -33,5 +36,9 @@ enum class TableCommand {
 // is open to the user (a card still held, a call or running allowed); F5 opens the
 // manilhas with any modifiers; F9, F12 and Esc ignore modifiers.
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state);
+
+// The rules' action a command stands for; nothing for the reveal command,
+// which only turns cards over, and for no command.
+std::optional<Action> RuleActionOf(TableCommand command);
 
 }  // namespace zimbral

@@ -1,4 +1,6 @@
-// A view that answers from a script and writes every event as a trace line.
+// The table played from a script: the player's inputs come from the
+// script, the dialogs are answered from a queue of scripted answers, and
+// every message, dialog and deal is written as a trace line.
 #pragma once
 
 #include <deque>
@@ -6,10 +8,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "game/table_view.h"
+#include "presentation/key_map.h"
+#include "presentation/password_checker.h"
+#include "presentation/table_driver.h"
 
 namespace zimbral {
 
@@ -25,17 +28,38 @@ struct ScriptedAnswer {
   std::string dialog;  // the one dialog it is for; empty: the first it fits
 };
 
-class ScriptedView final : public TableView {
+class ScriptedTable final : private EventSink {
  public:
-  // Picks an answer among the words that fit a dialog, for a view that
+  // Picks an answer among the words that fit a dialog, for a script that
   // improvises once its queue is empty.
   using Improviser = std::function<ScriptedAnswer(const std::vector<std::string>& fitting)>;
   // Hears of each message and dialog as it shows: "message: TEXT",
   // "plain: TEXT", "dialog: CAPTION", "ask: CAPTION".
   using Watcher = std::function<void(const std::string& what)>;
 
-  explicit ScriptedView(std::ostream& trace) : trace_(trace) {}
+  // The deals, the computer and the password's checker outlive the table.
+  ScriptedTable(std::ostream& trace, DealSource& deals, ComputerPlayer& computer,
+                const PasswordChecker& reveal_password);
 
+  const TableDriver& Driver() const { return driver_; }
+  TableDriver& Driver() { return driver_; }
+  const TableState& State() const { return driver_.State(); }
+  // Direct access for tests and the runner, which set up situations.
+  TableState& MutableState() { return driver_.MutableRules().MutableState(); }
+
+  // ---- The player's inputs; each runs to the player's next decision,
+  // every dialog on the way answered from the queue.
+  // The table first shows, or shows again: a new game.
+  void Start();
+  // A click, a button or a table command.
+  void Act(Action action);
+  void Key(zimbral::Key key, Modifiers modifiers);
+  // An item of the back-design menu.
+  void Menu(int item);
+  // A step of the rules started by name.
+  void Step(RuleStep step, int a = 0, int b = 0);
+
+  // ---- The script.
   void SetImproviser(Improviser improviser) { improviser_ = std::move(improviser); }
   void SetWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
   void Queue(ScriptedAnswer answer) { answers_.push_back(std::move(answer)); }
@@ -48,28 +72,24 @@ class ScriptedView final : public TableView {
   // empty before and after "Não".
   const std::string& ScoreText() const { return score_text_; }
 
-  void ShowMessageBox(std::string_view text) override;
-  void ShowPlainMessage(std::string_view text) override;
-  std::optional<std::string> AskSecret(const std::string& caption,
-                                       const std::string& prompt) override;
-  Answer AskPlayAgain() override;
-  Answer AskRaise(RaiseOffer offer) override;
-  Answer ShowManilhas(const std::array<Card, 4>& manilhas) override;
-  void ShowAbout() override;
-  void EndProgram() override;
-  void Changed(const TableState&) override {}
-  void HandDealt(const TableState& state) override;
-  void Unseen(std::string_view what) override;
-
  private:
+  void Happened(const Event& event, const Table& table) override;
+  // Answers every dialog the table waits in, one after another.
+  void AnswerDialogs();
+  // The answer the script gives the dialog the table waits in: its word,
+  // and the action it stands for; nothing when no fitting answer waits.
+  std::optional<std::pair<std::string, Action>> ScriptedAnswerOf(const Decision& decision);
+  // F9: the computer's hand turns over, after the password when it is down.
+  void Reveal();
   // Takes the head answer if it fits the dialog; else records a failure.
   std::optional<ScriptedAnswer> TakeAnswer(const std::string& dialog);
   // Takes the head answer only if it fits the dialog.
   std::optional<ScriptedAnswer> TakeOptionalAnswer(const std::string& dialog);
   void Showing(const std::string& what);
-  void Dialog(const std::string& caption, const std::string& answer);
 
   std::ostream& trace_;
+  const PasswordChecker& reveal_password_;
+  TableDriver driver_;
   std::deque<ScriptedAnswer> answers_;
   std::string failure_;
   std::string score_text_;

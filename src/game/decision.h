@@ -1,0 +1,70 @@
+// The point the rules stand at: who must act now and what about.
+#pragma once
+
+#include <cstdint>
+
+#include "game/messages.h"
+#include "game/side.h"
+#include "game/stake_ladder.h"
+
+namespace zimbral {
+
+// The computer's three raise offers, each with its own dialog.
+enum class RaiseOffer : std::uint8_t { Truco, Seis, Nove };
+
+// The call an offer makes.
+constexpr Call CallOf(RaiseOffer offer) { return static_cast<Call>(static_cast<int>(offer)); }
+
+enum class DecisionKind : std::uint8_t {
+  // The player.
+  NotStarted,    // before the first deal: Start or Close
+  PlayerTurn,    // the table: a card, Truco, Correr and the table's commands
+  RaiseOffered,  // the computer's raise dialog: Accept, Raise, Refuse, Dismiss, Quit
+  PlayAgain,     // "Jogar Novamente?": Accept, Refuse, Quit
+  Manilhas,      // the manilhas dialog: Dismiss, Quit
+  About,         // the about dialog: Dismiss
+  // The computer.
+  ComputerLeads,       // its lead card: PlayCard
+  ComputerAnswers,     // its card against the player's: PlayCard
+  ComputerHearsCall,   // the player's call: Accept or Refuse
+  ComputerMayOffer,    // its raise offer now: Raise or Pass
+  ComputerElevenHand,  // at 11 points: Accept (plays) or Refuse
+  // Nobody: the program has ended.
+  Over,
+};
+
+struct Decision {
+  DecisionKind kind = DecisionKind::NotStarted;
+  RaiseOffer offer = RaiseOffer::Truco;  // RaiseOffered, ComputerMayOffer
+  bool computer_leads = false;           // ComputerElevenHand: it leads the hand
+  std::uint8_t round = 1;                // ComputerMayOffer: the round it leads
+
+  // Who acts; nobody once the program has ended.
+  bool ForComputer() const {
+    return kind >= DecisionKind::ComputerLeads && kind <= DecisionKind::ComputerElevenHand;
+  }
+  bool ForPlayer() const { return kind < DecisionKind::ComputerLeads; }
+  bool InDialog() const { return kind >= DecisionKind::RaiseOffered && kind <= DecisionKind::About; }
+};
+
+// The dialog of a raise offer.
+constexpr DialogId DialogOf(RaiseOffer offer) {
+  switch (offer) {
+    case RaiseOffer::Truco: return DialogId::Truco;
+    case RaiseOffer::Seis: return DialogId::Seis;
+    case RaiseOffer::Nove: return DialogId::Nove;
+  }
+  return DialogId::Truco;
+}
+
+// The dialog a decision of the player's in a dialog is made in.
+constexpr DialogId DialogOf(const Decision& decision) {
+  switch (decision.kind) {
+    case DecisionKind::RaiseOffered: return DialogOf(decision.offer);
+    case DecisionKind::PlayAgain: return DialogId::PlayAgain;
+    case DecisionKind::Manilhas: return DialogId::Manilhas;
+    default: return DialogId::About;
+  }
+}
+
+}  // namespace zimbral

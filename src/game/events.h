@@ -1,0 +1,61 @@
+// What happened at the table, in the order the rules made it happen. Each
+// step of the rules reports its events to a sink together with the table as
+// it stands right after each one, so a window can show every message over
+// the table of its moment and a test can look at the table then.
+#pragma once
+
+#include <cstdint>
+
+#include "game/action.h"
+#include "game/card.h"
+#include "game/decision.h"
+#include "game/messages.h"
+#include "game/side.h"
+
+namespace zimbral {
+
+class Table;
+
+enum class EventKind : std::uint8_t {
+  GameStarted,        // scores back to 0: the first game or a new one
+  HandDealt,          // a new hand's seven cards lie dealt
+  ComputerTurnBegan,  // the computer starts leading a round or a hand
+  CardPlayed,         // `side` put `card` on the table in `round`, maybe face down
+  CardTurnedUp,       // the computer's face-down card of `round` turns face up
+  RoundsMarked,       // the markers show who took the rounds decided so far
+  ScoreShown,         // `side`'s score label shows `number`
+  StakeChanged,       // a call was made, accepted or refused: the stake or the button changed
+  MessageShown,       // `message`; unseen once the program is ending
+  DialogOpened,       // `dialog`; unseen once the program is ending
+  ProgramEnds,        // the program was asked to end
+};
+
+struct Event {
+  explicit Event(EventKind what, Side who = Side::User, std::uint8_t in_round = 0)
+      : kind(what), side(who), round(in_round) {}
+
+  EventKind kind;
+  Side side = Side::User;
+  std::uint8_t round = 0;  // 1..3
+  bool face_down = false;  // CardPlayed
+  bool unseen = false;     // MessageShown, DialogOpened: skipped, the program is ending
+  Card card;               // CardPlayed
+  int number = 0;          // ScoreShown
+  Message message;         // MessageShown
+  DialogId dialog = DialogId::Truco;  // DialogOpened
+};
+
+class EventSink {
+ public:
+  virtual ~EventSink() = default;
+  // `table` is the table right after `event`.
+  virtual void Happened(const Event& event, const Table& table) = 0;
+};
+
+// A sink for drivers that look only at the table between steps.
+class NoEvents final : public EventSink {
+ public:
+  void Happened(const Event&, const Table&) override {}
+};
+
+}  // namespace zimbral

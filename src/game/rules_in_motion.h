@@ -1,0 +1,94 @@
+// The rules at work on one table for one step: each procedure of the rules
+// runs from where its frame stands until it finishes, calls another or
+// waits for a decision. Only the table's own step functions use it.
+#pragma once
+
+#include "game/table.h"
+
+namespace zimbral {
+
+class RulesInMotion {
+ public:
+  RulesInMotion(Table& table, DealSource& deals, EventSink& events)
+      : table_(table), s_(table.state_), deals_(deals), events_(events) {}
+
+  // Starts the step of a player's action at the table or in a dialog.
+  void Begin(Action action);
+  // Starts a step by name.
+  void Begin(RuleStep step, int a, int b);
+  // Runs the steps under way until one waits for a decision or none is left.
+  void Run();
+
+ private:
+  enum class Winner { None, Computer, User, Nobody };
+  enum class Closer : std::uint8_t { Turn, OpensHand };
+
+  // The frames.
+  void Resume(Frame& f);
+  void StartGame(Frame& f);
+  void DealNewHand(Frame& f);
+  void PlayCard(Frame& f);
+  void FinishRound(Frame& f);
+  void GoOnAfterRound(Frame& f);
+  void EndHand(Frame& f);
+  void DealAndPassLead(Frame& f);
+  void ComputerTurn(Frame& f);
+  void ComputerOpensHand(Frame& f);
+  void MakeOffer(Frame& f);
+  void LeadCard(Frame& f);
+  void RefuseElevenPointHand(Frame& f);
+  void EarlyClose(Frame& f);
+  void CallTruco(Frame& f);
+  void Run(Frame& f);
+  void ShowDialog(Frame& f);
+
+  // Moving between frames. `Invoke` runs `callee` and comes back to the
+  // caller at `then`; `GoTo` hands over to `next` for good.
+  void Invoke(Frame& f, std::uint8_t then, Frame callee);
+  void GoTo(Frame next);
+  void Finish();
+  // Waits at `then` for a decision of the computer's.
+  void AskComputer(Frame& f, std::uint8_t then, Decision decision);
+  // Opens a dialog and waits at `then` for the player's answer; once the
+  // program is ending the dialog stays unseen and counts as dismissed.
+  void OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Decision decision);
+
+  // Telling.
+  void Tell(const Event& event);
+  void Say(Message message);
+  void RequestQuit();
+  void TableCommand(Action action);
+
+  // Dealing and points.
+  void ResetTableForHand();
+  void StartNewGame();
+  void TakeDeal(const Deal& deal);
+  void AwardStake(Side side);
+  void AwardPoints(Side side, int points);
+  void ShowScore(Side side);
+
+  // Rounds.
+  bool RefusesElevenPointHandAtUserCard() const;
+  void PutUserCardOnTable(int card);
+  void ShowRoundMarkers();
+  void AfterComputerTurn();
+  Winner HandWinnerAfterRound2() const;
+  Winner HandWinnerAfterRound3() const;
+  void PlayComputerCard(int card, int round);
+  // The computer's card answer as a hand card 1..3, 0 for none.
+  int AnsweredCard() const;
+  bool ComputerHoldsACard() const;
+
+  // The computer's turn.
+  bool RefusesElevenPointHandToLead(int round) const;
+  bool OfferApplies(RaiseOffer offer) const;
+  void TakeUpDialogSix();
+
+  Table& table_;
+  TableState& s_;
+  DealSource& deals_;
+  EventSink& events_;
+  bool waiting_ = false;
+};
+
+}  // namespace zimbral

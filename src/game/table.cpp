@@ -1,0 +1,124 @@
+#include "game/table.h"
+
+#include <algorithm>
+
+#include "game/rules_in_motion.h"
+
+namespace zimbral {
+namespace {
+
+bool IsHandCard(int k) { return k >= 1 && k <= 3; }
+
+// The player's table while it waits: a held card, a call the button offers,
+// running while allowed, a held card of the computer's to peek at, a marker
+// that shows, and the commands that are always open.
+bool OpenAtPlayerTurn(const TableState& s, Action a) {
+  switch (a.kind) {
+    case ActionKind::PlayCard: return IsHandCard(a.index) && s.HandAt(Side::User, a.index).held;
+    case ActionKind::CallTruco: return s.stake.user_may_call && s.stake.offered != Call::Doze;
+    case ActionKind::Run: return s.user_may_run;
+    case ActionKind::PeekComputerCard:
+      return IsHandCard(a.index) && s.HandAt(Side::Computer, a.index).held;
+    case ActionKind::ClickMarker: return IsHandCard(a.index) && s.RoundAt(a.index).marked[a.side];
+    case ActionKind::ToggleRaises:
+    case ActionKind::ShowManilhas:
+    case ActionKind::ShowAbout:
+    case ActionKind::Close: return true;
+    default: return false;
+  }
+}
+
+// A card of the computer's that the rules may play: one it holds, which its
+// strength tells (a played card's strength is 0).
+bool ComputerMayPlay(const TableState& s, Action a) {
+  return a.kind == ActionKind::PlayCard && IsHandCard(a.index) &&
+         s.HandAt(Side::Computer, a.index).strength > 0;
+}
+
+bool OneOf(ActionKind kind, std::initializer_list<ActionKind> kinds) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Every action a decision could take, before the table's state says which
+// are open.
+void Candidates(DecisionKind kind, ActionList& out) {
+  using enum ActionKind;
+  switch (kind) {
+    case DecisionKind::PlayerTurn:
+      for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
+      for (ActionKind command : {CallTruco, Run, ToggleRaises, ShowManilhas, ShowAbout, Close}) {
+        out.Add(Action::Of(command));
+      }
+      for (int k = 1; k <= 3; ++k) out.Add(Action::Peek(k));
+      for (Side side : kSides) {
+        for (int r = 1; r <= 3; ++r) out.Add(Action::Marker(side, r));
+      }
+      break;
+    case DecisionKind::ComputerLeads:
+    case DecisionKind::ComputerAnswers:
+      for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
+      break;
+    default:
+      for (ActionKind answer : {Start, Accept, Raise, Refuse, Pass, Dismiss, Quit, Close}) {
+        out.Add(Action::Of(answer));
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+bool ActionList::Contains(Action action) const {
+  return std::find(begin(), end(), action) != end();
+}
+
+bool Table::IsLegal(Action a) const {
+  using enum ActionKind;
+  switch (Pending().kind) {
+    case DecisionKind::NotStarted: return OneOf(a.kind, {Start, Close});
+    case DecisionKind::PlayerTurn: return OpenAtPlayerTurn(state_, a);
+    case DecisionKind::RaiseOffered: return OneOf(a.kind, {Accept, Raise, Refuse, Dismiss, Quit});
+    case DecisionKind::PlayAgain: return OneOf(a.kind, {Accept, Refuse, Dismiss, Quit});
+    case DecisionKind::Manilhas: return OneOf(a.kind, {Dismiss, Quit});
+    case DecisionKind::About: return a.kind == Dismiss;
+    case DecisionKind::ComputerLeads:
+    case DecisionKind::ComputerAnswers: return ComputerMayPlay(state_, a);
+    case DecisionKind::ComputerHearsCall:
+    case DecisionKind::ComputerElevenHand: return OneOf(a.kind, {Accept, Refuse});
+    case DecisionKind::ComputerMayOffer: return OneOf(a.kind, {Raise, Pass});
+    case DecisionKind::Over: return false;
+  }
+  return false;
+}
+
+void Table::LegalActions(ActionList& out) const {
+  ActionList candidates;
+  Candidates(Pending().kind, candidates);
+  out.Clear();
+  for (const Action& action : candidates) {
+    if (IsLegal(action)) out.Add(action);
+  }
+}
+
+bool Table::Apply(Action action, DealSource& deals, EventSink& events) {
+  if (!IsLegal(action)) return false;
+  RulesInMotion rules(*this, deals, events);
+  rules.Begin(action);
+  rules.Run();
+  return true;
+}
+
+void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events) {
+  if (!frames_.empty()) return;
+  RulesInMotion rules(*this, deals, events);
+  rules.Begin(step, a, b);
+  rules.Run();
+}
+
+Decision Table::AtRest() const {
+  if (state_.quit_requested) return {DecisionKind::Over};
+  if (!state_.started) return {DecisionKind::NotStarted};
+  return {DecisionKind::PlayerTurn};
+}
+
+}  // namespace zimbral

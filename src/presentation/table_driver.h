@@ -1,0 +1,57 @@
+// The table as the player meets it: the rules, the computer in its seat,
+// the deals, and the looks that follow the table's events. The player's
+// actions go in one at a time; the computer answers at once; the events come
+// out in order, each after the looks have followed it.
+#pragma once
+
+#include "computer/computer_player.h"
+#include "game/table.h"
+#include "presentation/looks.h"
+
+namespace zimbral {
+
+class TableDriver {
+ public:
+  // The computer and the deals outlive the driver.
+  TableDriver(ComputerPlayer& computer, DealSource& deals) : computer_(&computer), deals_(deals) {}
+
+  const Table& Rules() const { return table_; }
+  // Direct access for tests and the scenario runner, which set up situations.
+  Table& MutableRules() { return table_; }
+  const TableState& State() const { return table_.State(); }
+  const TableLooks& Looks() const { return looks_; }
+  TableLooks& MutableLooks() { return looks_; }
+
+  // The computer that decides from the next decision on.
+  void SeatComputer(ComputerPlayer& computer) { computer_ = &computer; }
+
+  // The player's action, when it is open now: the rules run and the
+  // computer answers up to the player's next decision. False, doing
+  // nothing, for an action that is not open.
+  bool Act(Action action, EventSink& events);
+  // A step of the rules started by name, run the same way.
+  void RunStep(RuleStep step, int a, int b, EventSink& events);
+
+  // Whether the player is at the table: the game has begun, is not ending,
+  // and no dialog waits.
+  bool AtPlayerTurn() const { return table_.Pending().kind == DecisionKind::PlayerTurn; }
+
+ private:
+  // Hands each event on once the looks have followed it.
+  class LooksFollow final : public EventSink {
+   public:
+    LooksFollow(TableLooks& looks, EventSink& next) : looks_(looks), next_(next) {}
+    void Happened(const Event& event, const Table& table) override;
+
+   private:
+    TableLooks& looks_;
+    EventSink& next_;
+  };
+
+  Table table_;
+  TableLooks looks_;
+  ComputerPlayer* computer_;
+  DealSource& deals_;
+};
+
+}  // namespace zimbral
