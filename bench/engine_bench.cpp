@@ -4,81 +4,103 @@
 #include <benchmark/benchmark.h>
 
 #include "computer/card_choice.h"
-#include "computer/computer_player.h"
 #include "computer/judgement.h"
-#include "default_password_in_the_clear.h"
-#include "game/game.h"
+#include "computer/normal_computer.h"
+#include "game/table.h"
 
 namespace zimbral {
 namespace {
 
-// A view that shows nothing and answers nothing.
-class SilentView final : public TableView {
+// Counts the hands dealt, and nothing else.
+class DealCount final : public EventSink {
  public:
-  void ShowMessageBox(std::string_view) override {}
-  void ShowPlainMessage(std::string_view) override {}
-  std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
-    return std::nullopt;
+  void Happened(const Event& event, const Table&) override {
+    hands_dealt += event.kind == EventKind::HandDealt;
   }
-  Answer AskPlayAgain() override { return Answer::Closed; }
-  Answer AskRaise(RaiseOffer) override { return Answer::Closed; }
-  Answer ShowManilhas(const std::array<Card, 4>&) override { return Answer::Closed; }
-  void ShowAbout() override {}
-  void EndProgram() override {}
-  void Changed(const TableState&) override {}
-  void HandDealt(const TableState&) override { ++hands_dealt; }
-
   long long hands_dealt = 0;
 };
 
-// A game on a silent view and random deals from a Mersenne twister with a
-// fixed seed.
-struct SilentTable {
-  SilentView view;
+// A table with the computer in its seat and random deals from a Mersenne
+// twister with a fixed seed. The player plays the first card held and
+// closes every dialog without an answer.
+struct BenchTable {
+  BenchTable() { Act(Action::Of(ActionKind::Start)); }
+
+  void Act(Action action) {
+    table.Apply(action, deals, events);
+    LetComputerAct(table, computer, deals, events);
+  }
+  // One decision of the player's.
+  void PlayerActs() {
+    if (table.Pending().InDialog()) return Act(Action::Of(ActionKind::Dismiss));
+    int card = 1;
+    while (card < 3 && !table.State().HandAt(Side::User, card).held) ++card;
+    Act(Action::Card(card));
+  }
+
+  DealCount events;
   SeededRandom random{[] { return 20261216u; }};
   RandomDeals deals{random};
-  ComputerPlayer computer;
-  DefaultPasswordInTheClear password;
-  Game game{view, deals, computer, password};
+  NormalComputer computer;
+  Table table;
 };
 
 void BM_DealNewHand(benchmark::State& bench) {
-  SilentTable table;
-  Game& game = table.game;
-  for (auto _ : bench) game.DealNewHand();
+  BenchTable t;
+  for (auto _ : bench) t.table.RunStep(RuleStep::DealNewHand, 0, 0, t.deals, t.events);
 }
 BENCHMARK(BM_DealNewHand);
 
 void BM_JudgeHand(benchmark::State& bench) {
-  SilentTable table;
-  Game& game = table.game;
-  game.DealNewHand();
+  BenchTable t;
   for (auto _ : bench) {
-    const TableState& s = game.State();
+    const TableState& s = t.table.State();
     benchmark::DoNotOptimize(TrucoJudgement(s, false) + NoveJudgement(s) + StrongHand(s) +
                              PickLeadCard(s) + PickBeatingCard(s));
   }
 }
 BENCHMARK(BM_JudgeHand);
 
-// Whole hands: the user plays its first card each time, the computer answers
-// and leads as it likes, and every raise dialog is closed without an answer.
-// One item is one hand.
+// Whole hands through the step interface: the player plays its first card
+// held each time, the computer answers and leads as it likes, and every
+// raise dialog is closed without an answer. One item is one hand.
 void BM_WholeHand(benchmark::State& bench) {
-  SilentTable table;
-  Game& game = table.game;
-  game.Start();
+  BenchTable t;
   for (auto _ : bench) {
-    const long long dealt = table.view.hands_dealt;
-    while (table.view.hands_dealt == dealt) {
-      int card = 1;
-      while (card < 3 && !game.State().HandAt(Side::User, card).held) ++card;
-      game.PlayCard(card);
-    }
+    const long long dealt = t.events.hands_dealt;
+    while (t.events.hands_dealt == dealt) t.PlayerActs();
   }
   bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_WholeHand);
+
+// A table in mid-hand: the player's card of round 1 is down and the
+// computer has answered.
+BenchTable MidHand() {
+  BenchTable t;
+  t.PlayerActs();
+  return t;
+}
+
+// What a search pays to try a line of play: one copy of the table.
+void BM_CopyTableMidHand(benchmark::State& bench) {
+  const BenchTable t = MidHand();
+  for (auto _ : bench) {
+    Table copy = t.table;
+    benchmark::DoNotOptimize(copy);
+  }
+}
+BENCHMARK(BM_CopyTableMidHand);
+
+void BM_LegalActionsMidHand(benchmark::State& bench) {
+  const BenchTable t = MidHand();
+  ActionList open;
+  for (auto _ : bench) {
+    t.table.LegalActions(open);
+    benchmark::DoNotOptimize(open);
+  }
+}
+BENCHMARK(BM_LegalActionsMidHand);
 
 }  // namespace
 }  // namespace zimbral

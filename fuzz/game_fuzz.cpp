@@ -1,7 +1,7 @@
-// Any bytes as a game: the bytes deal the cards, choose the player's clicks,
-// keys with their modifiers and menu items, answer every dialog and type the
-// passwords. After every step the table must still be sound; a fault aborts
-// with what was broken.
+// Any bytes as a game: the bytes deal the cards and choose every action of
+// the player's, at the table and in the dialogs, among all actions there are,
+// open now or not. A closed action must change nothing; after every step the
+// table must still be sound; a fault aborts with what was broken.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -12,10 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "computer/computer_player.h"
-#include "default_password_in_the_clear.h"
+#include "computer/normal_computer.h"
 #include "game/deal_source.h"
-#include "game/game.h"
+#include "game/table.h"
 
 namespace zimbral {
 namespace {
@@ -45,52 +44,48 @@ class BytesRandom final : public RandomSource {
   std::mt19937 fallback_{1};
 };
 
-// The player behind the dialogs: every answer comes from the bytes. Watches
-// what the game shows for the invariants.
-class BytesView final : public TableView {
+// Watches what the rules tell for the invariants.
+class CheckedEvents final : public EventSink {
  public:
-  explicit BytesView(FuzzedDataProvider& bytes) : bytes_(bytes) {}
-
-  void ShowMessageBox(std::string_view shown) override {
-    Shown();
-    const std::string text(shown);
-    for (const auto& [whom, total] : {std::pair<std::string, int*>{" para Mim", &announced_comp},
-                                      {" para Você", &announced_user}}) {
-      if (!text.ends_with(whom)) continue;
-      const int points = std::atoi(text.c_str());
-      Require(points == 1 || points == 3 || points == 6 || points == 9 || points == 12,
-              "points announced: " + text);
-      *total += points;
+  void Happened(const Event& event, const Table& table) override {
+    const TableState& s = table.State();
+    switch (event.kind) {
+      case EventKind::MessageShown:
+        Shown();
+        if (event.message.id == MessageId::Points) {
+          const int points = event.message.number;
+          Require(points == 1 || points == 3 || points == 6 || points == 9 || points == 12,
+                  "points announced: " + std::to_string(points));
+          announced[event.message.side] += points;
+        }
+        break;
+      case EventKind::DialogOpened:
+        Shown();
+        if (event.dialog == DialogId::PlayAgain) {
+          Require(s.score[Side::Computer] >= 12 || s.score[Side::User] >= 12,
+                  "play again asked below 12 points");
+          new_game_pending = true;
+          ++games_ended_in_step;
+        }
+        break;
+      case EventKind::HandDealt: CheckDeal(s); break;
+      default: break;
     }
   }
-  void ShowPlainMessage(std::string_view) override { Shown(); }
-  std::optional<std::string> AskSecret(const std::string&, const std::string&) override {
-    Shown();
-    if (bytes_.ConsumeBool()) return std::nullopt;  // Cancel or closed
-    return bytes_.ConsumeRandomLengthString(40);
+
+  void StartStep() {
+    announced = {};
+    shown_in_step = games_ended_in_step = 0;
   }
-  Answer AskPlayAgain() override {
-    Shown();
-    const TableState& s = game->State();
-    Require(s.score[Side::Computer] >= 12 || s.score[Side::User] >= 12,
-            "play again asked below 12 points");
-    new_game_pending = true;
-    ++games_ended_in_step;
-    return AnswerFromBytes({Answer::Accept, Answer::Run, Answer::Quit, Answer::Closed});
-  }
-  Answer AskRaise(RaiseOffer) override {
-    Shown();
-    return AnswerFromBytes(
-        {Answer::Accept, Answer::Raise, Answer::Run, Answer::Closed, Answer::Quit});
-  }
-  Answer ShowManilhas(const std::array<Card, 4>&) override {
-    Shown();
-    return AnswerFromBytes({Answer::Closed, Answer::Closed, Answer::Closed, Answer::Quit});
-  }
-  void ShowAbout() override { Shown(); }
-  void EndProgram() override {}
-  void Changed(const TableState&) override {}
-  void HandDealt(const TableState& s) override {
+
+  PerSide<int> announced{};
+  int shown_in_step = 0;
+  int games_ended_in_step = 0;
+  bool new_game_pending = false;
+
+ private:
+  void Shown() { Require(++shown_in_step < 200, "a step that does not end"); }
+  void CheckDeal(const TableState& s) {
     std::set<std::pair<int, int>> seen;
     for (Side side : kSides) {
       for (const HandCard& held : s.hands[side]) CheckDealt(held.card, seen);
@@ -102,70 +97,44 @@ class BytesView final : public TableView {
     }
     new_game_pending = false;
   }
-
-  void StartStep() { announced_comp = announced_user = shown_in_step = games_ended_in_step = 0; }
-
-  const Game* game = nullptr;  // set once the game exists
-  int announced_comp = 0;
-  int announced_user = 0;
-  int shown_in_step = 0;
-  int games_ended_in_step = 0;
-  bool new_game_pending = false;
-
- private:
-  void Shown() { Require(++shown_in_step < 200, "a step that does not end"); }
-  Answer AnswerFromBytes(std::initializer_list<Answer> answers) {
-    const auto pick = bytes_.ConsumeIntegralInRange<std::size_t>(0, answers.size() - 1);
-    return answers.begin()[pick];
-  }
   static void CheckDealt(Card card, std::set<std::pair<int, int>>& seen) {
     const std::string name = FaceName(card);
     Require(card.rank >= 1 && card.rank <= 13, "a card of rank " + std::to_string(card.rank));
     Require(!NeverDealt(card.rank), "dealt " + name);
     Require(seen.insert({card.rank, static_cast<int>(card.suit)}).second, "dealt twice: " + name);
   }
-
-  FuzzedDataProvider& bytes_;
 };
 
-// One event of the table window, chosen by the bytes.
-void PlayerAction(Game& game, FuzzedDataProvider& bytes) {
-  switch (bytes.ConsumeIntegralInRange(0, 11)) {
-    case 0:
-    case 1:
-    case 2: game.PlayCard(bytes.ConsumeIntegralInRange(1, 3)); break;
-    case 3: game.PeekComputerCard(bytes.ConsumeIntegralInRange(1, 3)); break;
-    case 4: game.AskManilhas(); break;
-    case 5: game.AskAbout(); break;
-    case 6: game.CallTruco(); break;
-    case 7: game.Run(); break;
-    case 8:
-      game.ClickMarker(bytes.ConsumeBool() ? Side::User : Side::Computer,
-                       bytes.ConsumeIntegralInRange(1, 3));
-      break;
-    case 9:
-      game.ChooseBackDesign(bytes.ConsumeIntegralInRange(-1, static_cast<int>(kBackMenu.size())));
-      break;
-    case 10: {
-      const auto key =
-          static_cast<Key>(bytes.ConsumeIntegralInRange(0, static_cast<int>(Key::Other)));
-      const Modifiers modifiers{bytes.ConsumeBool(), bytes.ConsumeBool(), bytes.ConsumeBool()};
-      game.KeyPress(key, modifiers);
-      break;
-    }
-    default: game.Close(); break;
-  }
+// Any action at all, chosen by the bytes: any kind, any card or round, any
+// side.
+Action AnyAction(FuzzedDataProvider& bytes) {
+  Action action;
+  action.kind = static_cast<ActionKind>(
+      bytes.ConsumeIntegralInRange(0, static_cast<int>(ActionKind::Quit)));
+  action.index = bytes.ConsumeIntegralInRange<std::uint8_t>(0, 4);
+  action.side = bytes.ConsumeBool() ? Side::User : Side::Computer;
+  return action;
 }
 
-// What must hold between any two events.
-void CheckTable(const TableState& s) {
+// A closed action changes nothing: the same table, waiting for the same.
+bool SameTable(const Table& a, const Table& b) {
+  return a.State() == b.State() && a.Pending().kind == b.Pending().kind;
+}
+
+// What must hold whenever the player is back at the table.
+void CheckTable(const Table& table) {
+  const TableState& s = table.State();
   for (int k = 1; k <= 3; ++k) {
     const HandCard& computer = s.HandAt(Side::Computer, k);
     Require(computer.held == (computer.strength != 0),
             "computer card " + std::to_string(k) + " held without strength or the reverse");
   }
   Require(s.round_number >= 1 && s.round_number <= 3, "round " + std::to_string(s.round_number));
-  if (s.quit_requested) return;
+  if (s.quit_requested) {
+    Require(table.Pending().kind == DecisionKind::Over, "the program ends with a step waiting");
+    return;
+  }
+  Require(table.Pending().kind == DecisionKind::PlayerTurn, "back at the table, yet waiting");
   for (Side side : kSides) {
     Require(s.score[side] >= 0 && s.score[side] <= 11,
             "a score of " + std::to_string(s.score[side]));
@@ -185,27 +154,35 @@ void CheckTable(const TableState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zimbral;
   FuzzedDataProvider bytes(data, size);
-  BytesView view(bytes);
+  CheckedEvents events;
   BytesRandom random(bytes);
   RandomDeals deals(random);
-  const ComputerPlayer computer;
-  const DefaultPasswordInTheClear password;
-  Game game(view, deals, computer, password);
-  view.game = &game;
-  game.Start();
-  CheckTable(game.State());
-  for (int step = 0; step < 1000 && bytes.remaining_bytes() > 0 && !game.State().quit_requested;
+  NormalComputer computer;
+  Table table;
+  table.Apply(Action::Of(ActionKind::Start), deals, events);
+  CheckTable(table);
+  for (int step = 0; step < 1000 && bytes.remaining_bytes() > 0 &&
+                     table.Pending().kind != DecisionKind::Over;
        ++step) {
-    const PerSide<int> before = game.State().score;
-    view.StartStep();
-    PlayerAction(game, bytes);
-    CheckTable(game.State());
+    const PerSide<int> before = table.State().score;
+    events.StartStep();
+    // The player acts, and answers every dialog, until back at the table.
+    do {
+      const Table untouched = table;
+      if (!table.Apply(AnyAction(bytes), deals, events)) {
+        Require(SameTable(table, untouched), "a closed action changed the table");
+        continue;
+      }
+      LetComputerAct(table, computer, deals, events);
+    } while (table.Pending().InDialog() && bytes.remaining_bytes() > 0);
+    if (table.Pending().InDialog()) break;
+    CheckTable(table);
     // Within a game, scores grow by exactly what was announced.
-    if (view.games_ended_in_step == 0 && !game.State().quit_requested) {
-      Require(game.State().score[Side::Computer] - before[Side::Computer] == view.announced_comp,
-              "the computer's score grew by other than its announced points");
-      Require(game.State().score[Side::User] - before[Side::User] == view.announced_user,
-              "the user's score grew by other than its announced points");
+    if (events.games_ended_in_step == 0 && !table.State().quit_requested) {
+      for (Side side : kSides) {
+        Require(table.State().score[side] - before[side] == events.announced[side],
+                "a score grew by other than its announced points");
+      }
     }
   }
   return 0;

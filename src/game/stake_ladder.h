@@ -43,6 +43,8 @@ class StakeLadder {
   Call offered = Call::Truco;
   bool user_may_call = true;
 
+  friend bool operator==(const StakeLadder&, const StakeLadder&) = default;
+
  private:
   std::array<CallState, 4> calls_{};
 };

@@ -16,6 +16,8 @@ struct HandCard {
   Card card;
   int strength = 0;
   bool held = true;
+
+  friend bool operator==(const HandCard&, const HandCard&) = default;
 };
 
 using Hand = std::array<HandCard, 3>;
@@ -28,6 +30,8 @@ struct Round {
   PerSide<bool> played;  // whether that card lies on the table now
   PerSide<bool> marked;  // whether the side's "won this round" marker shows
   RoundResult result = RoundResult::Open;
+
+  friend bool operator==(const Round&, const Round&) = default;
 };
 
 // The lowest and highest score a side can hold: the game ends past 11, and
@@ -75,6 +79,8 @@ struct TableState {
   bool HoldsAll(Side side) const;
   // The side holds at least one card.
   bool HoldsAny(Side side) const;
+
+  friend bool operator==(const TableState&, const TableState&) = default;
 };
 
 }  // namespace zimbral

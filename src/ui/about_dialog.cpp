@@ -71,9 +71,8 @@ AboutDialog::AboutDialog(QWidget* parent)
   CenterOnScreen(this);
 }
 
-void AboutDialog::Show(QWidget* parent) {
-  AboutDialog dialog(parent);
-  RunModal(dialog);
+void AboutDialog::Show(QWidget* parent, std::function<void()> closed) {
+  OpenModalOnce(new AboutDialog(parent), [closed = std::move(closed)](int) { closed(); });
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QKeyEvent;
 
@@ -17,8 +18,9 @@ class AboutDialog : public QDialog {
 
   explicit AboutDialog(QWidget* parent = nullptr);
 
-  // Makes the dialog, runs it modally and destroys it.
-  static void Show(QWidget* parent);
+  // Makes the dialog and opens it; `closed` hears once it has closed, and
+  // the dialog is destroyed.
+  static void Show(QWidget* parent, std::function<void()> closed);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

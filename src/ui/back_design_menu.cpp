@@ -5,20 +5,22 @@
 
 namespace zimbral {
 
-std::optional<int> PickBackDesign(const TableState& state, QWidget* parent, QPoint global_pos) {
-  QMenu menu(parent);
-  menu.setObjectName(QStringLiteral("PopupMenu1"));
-  auto* group = new QActionGroup(&menu);
+void OfferBackDesigns(const TableLooks& looks, QWidget* parent, QPoint global_pos,
+                      std::function<void(int item)> chosen) {
+  auto* menu = new QMenu(parent);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setObjectName(QStringLiteral("PopupMenu1"));
+  auto* group = new QActionGroup(menu);
   for (int i = 0; i < static_cast<int>(kBackMenu.size()); ++i) {
-    QAction* item = menu.addAction(QString::fromUtf8(kBackMenu[i].caption));
+    QAction* item = menu->addAction(QString::fromUtf8(kBackMenu[i].caption));
     item->setData(i);
     item->setCheckable(true);
-    item->setChecked(i == state.looks.menu_checked);
+    item->setChecked(i == looks.menu_checked);
     group->addAction(item);
   }
-  const QAction* chosen = menu.exec(global_pos);
-  if (!chosen) return std::nullopt;
-  return chosen->data().toInt();
+  QObject::connect(menu, &QMenu::triggered, menu,
+                   [chosen = std::move(chosen)](QAction* item) { chosen(item->data().toInt()); });
+  menu->popup(global_pos);
 }
 
 }  // namespace zimbral

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <QPoint>
-#include <optional>
+#include <functional>
 
-#include "game/table_state.h"
+#include "presentation/looks.h"
 
 class QWidget;
 
 namespace zimbral {
 
-// Opens the menu at `global_pos` and returns the index into kBackMenu of
-// the item chosen; nothing when the menu was dismissed.
-std::optional<int> PickBackDesign(const TableState& state, QWidget* parent, QPoint global_pos);
+// Pops the menu up at `global_pos` and returns at once; `chosen` hears the
+// index into kBackMenu of the item chosen, and nothing is heard when the
+// menu is dismissed.
+void OfferBackDesigns(const TableLooks& looks, QWidget* parent, QPoint global_pos,
+                      std::function<void(int item)> chosen);
 
 }  // namespace zimbral

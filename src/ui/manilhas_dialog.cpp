@@ -67,12 +67,14 @@ ManilhasDialog::ManilhasDialog(QWidget* parent)
   connect(proceed, &QPushButton::clicked, this, [this] { done(Closed); });
 }
 
-Answer ManilhasDialog::Run(const std::array<Card, 4>& manilhas) {
+void ManilhasDialog::Show(const std::array<Card, 4>& manilhas, Answered answered) {
   const std::array<CardWidget*, 4> widgets{gato_, copa_, espa_, mole_};
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     widgets[i]->Display(manilhas[i], CardLooks{}, true);
   }
-  return RunModal(*this) == Quit ? Answer::Quit : Answer::Closed;
+  OpenModal(*this, [answered = std::move(answered)](int result) {
+    answered(result == Quit ? ActionKind::Quit : ActionKind::Dismiss);
+  });
 }
 
 void ManilhasDialog::keyPressEvent(QKeyEvent* event) {

@@ -7,7 +7,8 @@
 
 #include <array>
 
-#include "game/table_view.h"
+#include "game/card.h"
+#include "ui/modal_run.h"
 
 class QKeyEvent;
 
@@ -26,9 +27,9 @@ class ManilhasDialog : public QDialog {
 
   explicit ManilhasDialog(QWidget* parent = nullptr);
 
-  // Shows the four manilhas, strongest first, and returns once the dialog is
-  // closed: Closed, or Quit for Esc.
-  Answer Run(const std::array<Card, 4>& manilhas);
+  // Shows the four manilhas, strongest first; `answered` hears Dismiss once
+  // the dialog is closed, or Quit for Esc.
+  void Show(const std::array<Card, 4>& manilhas, Answered answered);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -69,9 +69,8 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
   CenterOnScreen(this);
 }
 
-void MessageBox::Show(QWidget* parent, const QString& text) {
-  MessageBox box(text, parent);
-  RunModal(box);
+void MessageBox::Show(QWidget* parent, const QString& text, std::function<void()> closed) {
+  OpenModalOnce(new MessageBox(text, parent), [closed = std::move(closed)](int) { closed(); });
 }
 
 }  // namespace zimbral

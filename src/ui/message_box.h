@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <QString>
 
 namespace zimbral {
@@ -19,8 +20,9 @@ class MessageBox : public QDialog {
 
   explicit MessageBox(const QString& text, QWidget* parent = nullptr);
 
-  // Shows `text` and returns once the user has closed the box, whichever way.
-  static void Show(QWidget* parent, const QString& text);
+  // Shows `text`; `closed` hears once the player has closed the box,
+  // whichever way.
+  static void Show(QWidget* parent, const QString& text, std::function<void()> closed);
 };
 
 }  // namespace zimbral

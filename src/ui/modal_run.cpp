@@ -4,9 +4,16 @@
 
 namespace zimbral {
 
-int RunModal(QDialog& dialog) {
+void OpenModal(QDialog& dialog, std::function<void(int result)> closed) {
   dialog.setWindowModality(Qt::WindowModal);
-  return dialog.exec();
+  QObject::connect(&dialog, &QDialog::finished, &dialog, std::move(closed),
+                   Qt::SingleShotConnection);
+  dialog.open();
+}
+
+void OpenModalOnce(QDialog* dialog, std::function<void(int result)> closed) {
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  OpenModal(*dialog, std::move(closed));
 }
 
 }  // namespace zimbral

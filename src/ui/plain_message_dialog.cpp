@@ -41,9 +41,10 @@ PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& te
   CenterOnScreen(this);
 }
 
-void PlainMessageDialog::Show(QWidget* parent, const QString& caption, const QString& text) {
-  PlainMessageDialog dialog(caption, text, parent);
-  RunModal(dialog);
+void PlainMessageDialog::Show(QWidget* parent, const QString& caption, const QString& text,
+                              std::function<void()> closed) {
+  OpenModalOnce(new PlainMessageDialog(caption, text, parent),
+                [closed = std::move(closed)](int) { closed(); });
 }
 
 }  // namespace zimbral

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <QString>
 
 namespace zimbral {
@@ -13,8 +14,9 @@ class PlainMessageDialog : public QDialog {
  public:
   PlainMessageDialog(const QString& caption, const QString& text, QWidget* parent = nullptr);
 
-  // Shows `text` under `caption` and returns once the dialog is closed.
-  static void Show(QWidget* parent, const QString& caption, const QString& text);
+  // Shows `text` under `caption`; `closed` hears once the dialog is closed.
+  static void Show(QWidget* parent, const QString& caption, const QString& text,
+                   std::function<void()> closed);
 };
 
 }  // namespace zimbral

@@ -114,20 +114,19 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   CenterOnScreen(this);
 }
 
-Answer RaiseDialog::Show(QWidget* parent, RaiseOffer offer) {
-  RaiseDialog dialog(offer, parent);
-  switch (RunModal(dialog)) {
-    case Venha:
-      return Answer::Accept;
-    case Raise:
-      return Answer::Raise;
-    case Correr:
-      return Answer::Run;
-    case Quit:
-      return Answer::Quit;
-    default:
-      return Answer::Closed;
+ActionKind RaiseDialog::AnswerOf(int result) {
+  switch (result) {
+    case Venha: return ActionKind::Accept;
+    case Raise: return ActionKind::Raise;
+    case Correr: return ActionKind::Refuse;
+    case Quit: return ActionKind::Quit;
+    default: return ActionKind::Dismiss;
   }
+}
+
+void RaiseDialog::Ask(QWidget* parent, RaiseOffer offer, Answered answered) {
+  OpenModalOnce(new RaiseDialog(offer, parent),
+                [answered = std::move(answered)](int result) { answered(AnswerOf(result)); });
 }
 
 void RaiseDialog::keyPressEvent(QKeyEvent* event) {

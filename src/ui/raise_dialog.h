@@ -5,7 +5,8 @@
 
 #include <QDialog>
 
-#include "game/table_view.h"
+#include "game/decision.h"
+#include "ui/modal_run.h"
 
 class QKeyEvent;
 
@@ -18,15 +19,16 @@ class RaiseDialog : public QDialog {
   static constexpr int kWidth = 229;
   static constexpr int kHeight = 100;
 
-  // How the dialog was closed; exec() returns it. Closing it any other way
-  // than by its buttons or Esc gives NoAnswer.
+  // How the dialog was closed, its result. Closing it any other way than by
+  // its buttons or Esc gives NoAnswer.
   enum Button { NoAnswer = QDialog::Rejected, Venha, Raise, Correr, Quit };
 
   explicit RaiseDialog(RaiseOffer offer, QWidget* parent = nullptr);
 
-  // Makes the dialog for `offer`, runs it modally, destroys it and returns
-  // the user's answer.
-  static Answer Show(QWidget* parent, RaiseOffer offer);
+  // Opens a dialog for `offer`; `answered` hears the player's answer:
+  // Accept, Raise, Refuse ("Correr"), Quit (Esc) or Dismiss.
+  static void Ask(QWidget* parent, RaiseOffer offer, Answered answered);
+  static ActionKind AnswerOf(int result);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -81,18 +81,16 @@ void ScoreDialog::ShowFormFor(const QString& text) {
   (asks_play_again ? yes_ : proceed_)->setFocus();
 }
 
-Answer ScoreDialog::Run(const QString& text) {
+void ScoreDialog::Ask(const QString& text, Answered answered) {
   ShowFormFor(text);
-  switch (RunModal(*this)) {
-    case KeepText:
-      return Answer::Accept;
-    case ClearText:
-      return Answer::Run;
-    case Quit:
-      return Answer::Quit;
-    default:
-      return Answer::Closed;
-  }
+  OpenModal(*this, [answered = std::move(answered)](int result) {
+    switch (result) {
+      case KeepText: return answered(ActionKind::Accept);
+      case ClearText: return answered(ActionKind::Refuse);
+      case Quit: return answered(ActionKind::Quit);
+      default: return answered(ActionKind::Dismiss);
+    }
+  });
 }
 
 // A focused button takes Enter itself; the dialog sees it only when none does.

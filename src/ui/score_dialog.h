@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "game/table_view.h"
+#include "ui/modal_run.h"
 
 class QKeyEvent;
 class QLabel;
@@ -24,9 +24,9 @@ class ScoreDialog : public QDialog {
 
   explicit ScoreDialog(QWidget* parent = nullptr);
 
-  // Shows `text` with the buttons that fit it, runs modally and returns the
-  // user's answer.
-  Answer Run(const QString& text);
+  // Shows `text` with the buttons that fit it; `answered` hears the
+  // player's answer: Accept, Refuse ("&Não"), Quit (Esc) or Dismiss.
+  void Ask(const QString& text, Answered answered);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "ui/table_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -10,9 +11,11 @@
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
 #include "ui/icons.h"
+#include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
+#include "ui/text_input_dialog.h"
 
 namespace zimbral {
 namespace {
@@ -25,18 +28,20 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowCloseButtonHint;
 
 // The hand cards of a side, shown while held.
-void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state) {
+void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state,
+                 const TableLooks& looks) {
   for (std::size_t k = 0; k < widgets.size(); ++k) {
     const HandCard& card = state.hands[side][k];
-    widgets[k]->Display(card.card, state.looks.hands[side][k], card.held);
+    widgets[k]->Display(card.card, looks.hands[side][k], card.held);
   }
 }
 
 // The cards a side put on the table, round by round, shown while there.
-void DisplayPlayed(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state) {
+void DisplayPlayed(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state,
+                   const TableLooks& looks) {
   for (std::size_t r = 0; r < widgets.size(); ++r) {
     const Round& round = state.rounds[r];
-    widgets[r]->Display(round.card[side], state.looks.played[side][r], round.played[side]);
+    widgets[r]->Display(round.card[side], looks.played[side][r], round.played[side]);
   }
 }
 
@@ -80,9 +85,12 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
                          const PasswordChecker& reveal_password, QWidget* parent)
     : QWidget(parent, kFrame),
       own_deals_(std::move(own_deals)),
+      reveal_password_(reveal_password),
       controls_(BuildTable(this)),
-      view_(this, [this](const TableState& state) { Display(state); }),
-      game_(view_, deals ? *deals : *own_deals_, computer_, reveal_password) {
+      driver_(computer_, deals ? *deals : *own_deals_),
+      playback_(this, driver_, [this](const TableState& state, const TableLooks& looks) {
+        Display(state, looks);
+      }) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
@@ -90,47 +98,57 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   ConnectControls();
   DescribeTable(this);
   controls_.button2->setFocus();
-  Display(game_.State());
+  Display(driver_.State(), driver_.Looks());
   CenterOnScreen(this);
 }
 
 TableWindow::~TableWindow() = default;
 
 void TableWindow::ConnectControls() {
+  const auto acting = [this](Action action) { return [this, action] { Act(action); }; };
   for (int k = 1; k <= 3; ++k) {
     CardWidget* user_card = controls_.user_hand[k - 1];
-    connect(user_card, &CardWidget::clicked, this, [this, k] { game_.PlayCard(k); });
+    connect(user_card, &CardWidget::clicked, this, acting(Action::Card(k)));
     CardWidget* comp_card = controls_.comp_hand[k - 1];
-    connect(comp_card, &CardWidget::clicked, this, [this, k] { game_.PeekComputerCard(k); });
+    connect(comp_card, &CardWidget::clicked, this, acting(Action::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this,
             [this, comp_card](QPoint pos) { OfferBackDesignMenu(comp_card, pos); });
   }
   // The first click of a double click on the vira opens the manilhas dialog,
   // which holds the rest of the double click off the table: one dialog.
-  connect(controls_.virada, &CardWidget::clicked, this, [this] { game_.AskManilhas(); });
-  connect(controls_.virada, &CardWidget::doubleClicked, this, [this] { game_.AskManilhas(); });
+  const Action manilhas = Action::Of(ActionKind::ShowManilhas);
+  connect(controls_.virada, &CardWidget::clicked, this, acting(manilhas));
+  connect(controls_.virada, &CardWidget::doubleClicked, this, acting(manilhas));
   for (int r = 1; r <= 3; ++r) {
     connect(controls_.comp_markers[r - 1], &QToolButton::clicked, this,
-            [this, r] { game_.ClickMarker(Side::Computer, r); });
+            acting(Action::Marker(Side::Computer, r)));
     connect(controls_.user_markers[r - 1], &QToolButton::clicked, this,
-            [this, r] { game_.ClickMarker(Side::User, r); });
+            acting(Action::Marker(Side::User, r)));
   }
-  connect(controls_.button2, &QPushButton::clicked, this, [this] { game_.AskAbout(); });
-  connect(controls_.bt_truco, &QPushButton::clicked, this, [this] { game_.CallTruco(); });
-  connect(controls_.bt_correr, &QPushButton::clicked, this, [this] { game_.Run(); });
+  connect(controls_.button2, &QPushButton::clicked, this,
+          acting(Action::Of(ActionKind::ShowAbout)));
+  connect(controls_.bt_truco, &QPushButton::clicked, this,
+          acting(Action::Of(ActionKind::CallTruco)));
+  connect(controls_.bt_correr, &QPushButton::clicked, this, acting(Action::Of(ActionKind::Run)));
   // The table sees its keys before the button that has the focus does.
   for (QPushButton* button : {controls_.button2, controls_.bt_truco, controls_.bt_correr}) {
     button->installEventFilter(this);
   }
 }
 
-void TableWindow::Display(const TableState& state) {
-  DisplayHand(controls_.comp_hand, Side::Computer, state);
-  DisplayHand(controls_.user_hand, Side::User, state);
-  controls_.virada->Display(state.vira, state.looks.vira, true);
-  DisplayPlayed(controls_.comp_slots, Side::Computer, state);
-  DisplayPlayed(controls_.user_slots, Side::User, state);
+// Every input is an action the rules must hold open; the playback ignores
+// it while it still shows what happened before, or a dialog waits.
+void TableWindow::Act(Action action) {
+  if (!revealing_) playback_.Act(action);
+}
+
+void TableWindow::Display(const TableState& state, const TableLooks& looks) {
+  DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
+  DisplayHand(controls_.user_hand, Side::User, state, looks);
+  controls_.virada->Display(state.vira, looks.vira, true);
+  DisplayPlayed(controls_.comp_slots, Side::Computer, state, looks);
+  DisplayPlayed(controls_.user_slots, Side::User, state, looks);
   DisplayMarkers(controls_.comp_markers, Side::Computer, state);
   DisplayMarkers(controls_.user_markers, Side::User, state);
   DisplayScore(controls_.lbl_eu, state.score_shown[Side::Computer]);
@@ -146,17 +164,48 @@ void TableWindow::Display(const TableState& state) {
 // whenever the menu is up. A left click there still tells the player not to
 // be nosy.
 void TableWindow::OfferBackDesignMenu(const QWidget* card, QPoint pos) {
-  if (!game_.State().looks.menu_opens_itself) return;
-  if (const std::optional<int> item = PickBackDesign(game_.State(), this, card->mapToGlobal(pos))) {
-    game_.ChooseBackDesign(*item);
-  }
+  if (!Idle() || !driver_.AtPlayerTurn() || !Looks().menu_opens_itself) return;
+  OfferBackDesigns(Looks(), this, card->mapToGlobal(pos), [this](int item) {
+    if (!Idle() || !driver_.AtPlayerTurn()) return;
+    if (ChooseBackDesign(driver_.MutableLooks(), State(), item)) Display(State(), Looks());
+  });
+}
+
+void TableWindow::RevealComputerHand() {
+  if (!Idle() || !driver_.AtPlayerTurn()) return;
+  if (!RevealNeedsPassword(Looks())) return TurnComputerHand();
+  revealing_ = true;
+  TextInputDialog::Ask(this, QStringLiteral("Senha"), QStringLiteral("Informe a Senha"),
+                       QLineEdit::Password, [this](std::optional<QString> typed) {
+                         if (typed && reveal_password_.Accepts(typed->toStdString())) {
+                           revealing_ = false;
+                           return TurnComputerHand();
+                         }
+                         MessageText room;
+                         PlainMessageDialog::Show(
+                             this, QCoreApplication::applicationName(),
+                             QString::fromUtf8(TextOf({MessageId::WrongPassword}, room)),
+                             [this] { revealing_ = false; });
+                       });
+}
+
+void TableWindow::TurnComputerHand() {
+  TurnComputerHandOver(driver_.MutableLooks(), State());
+  Display(State(), Looks());
 }
 
 bool TableWindow::HandleTableKey(const QKeyEvent& event) {
   const TableKeyPress press = TableKeyOf(event);
   if (press.key == Key::Other) return false;
-  // A key held down repeats; each press is one command.
-  if (!event.isAutoRepeat()) game_.KeyPress(press.key, press.modifiers);
+  // A key held down repeats; each press is one command. Keys reach the
+  // table only while the player is at it.
+  if (event.isAutoRepeat() || !Idle() || !driver_.AtPlayerTurn()) return true;
+  const TableCommand command = MapKey(press.key, press.modifiers, State());
+  if (command == TableCommand::RevealHand) {
+    RevealComputerHand();
+  } else if (const std::optional<Action> action = RuleActionOf(command)) {
+    Act(*action);
+  }
   return true;
 }
 
@@ -177,11 +226,16 @@ void TableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  game_.Start();
+  Act(Action::Of(ActionKind::Start));
 }
 
+// Closing the window ends the program; while a dialog waits, at once.
 void TableWindow::closeEvent(QCloseEvent* event) {
-  game_.Close();
+  if (Idle() && driver_.Rules().IsLegal(Action::Of(ActionKind::Close))) {
+    Act(Action::Of(ActionKind::Close));
+  } else {
+    playback_.EndProgram();
+  }
   event->accept();
 }
 

@@ -1,16 +1,18 @@
 // The table window: the green card table on which the whole game is played.
-// It owns the game, the computer player, the deals (unless given) and the
-// view through which the game shows itself; it displays the table state and turns the
-// player's clicks and keys into the game's operations.
+// It owns the table with the computer in its seat, the deals (unless given)
+// and the playback of the table's events; it turns the player's clicks and
+// keys into actions and shows the table as each event leaves it.
 #pragma once
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
-#include "computer/computer_player.h"
-#include "game/game.h"
+#include "computer/normal_computer.h"
+#include "presentation/password_checker.h"
+#include "presentation/table_driver.h"
 #include "ui/table_layout.h"
-#include "ui/window_table_view.h"
+#include "ui/table_playback.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -34,9 +36,12 @@ class TableWindow : public QWidget {
               QWidget* parent = nullptr);
   ~TableWindow() override;
 
-  const TableState& State() const { return game_.State(); }
+  const TableState& State() const { return driver_.State(); }
+  const TableLooks& Looks() const { return driver_.Looks(); }
   // Whether the game has asked the program to end.
-  bool Ending() const { return view_.Ending(); }
+  bool Ending() const { return playback_.Ending(); }
+  // Whether the window has shown all that happened and no dialog is open.
+  bool Idle() const { return !playback_.Busy() && !revealing_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,18 +55,25 @@ class TableWindow : public QWidget {
               const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
-  // Makes every control show what `state` holds.
-  void Display(const TableState& state);
+  // Makes every control show what `state` holds, with `looks`.
+  void Display(const TableState& state, const TableLooks& looks);
+  // The player's action at the table, when the window is idle.
+  void Act(Action action);
   void OfferBackDesignMenu(const QWidget* card, QPoint pos);
+  // F9: the computer's hand turns over, after the password while it is down.
+  void RevealComputerHand();
+  void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
 
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
-  ComputerPlayer computer_;
+  const PasswordChecker& reveal_password_;
+  NormalComputer computer_;
   TableControls controls_;
-  WindowTableView view_;
-  Game game_;
+  TableDriver driver_;
+  TablePlayback playback_;
   bool shown_ = false;
+  bool revealing_ = false;  // the password is being asked or refused
 };
 
 }  // namespace zimbral

@@ -53,11 +53,12 @@ TextInputDialog::TextInputDialog(const QString& caption, const QString& prompt,
   CenterOnScreen(this);
 }
 
-std::optional<QString> TextInputDialog::Ask(QWidget* parent, const QString& caption,
-                                            const QString& prompt, QLineEdit::EchoMode echo) {
-  TextInputDialog dialog(caption, prompt, echo, parent);
-  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
-  return dialog.text();
+void TextInputDialog::Ask(QWidget* parent, const QString& caption, const QString& prompt,
+                          QLineEdit::EchoMode echo, Typed typed) {
+  auto* dialog = new TextInputDialog(caption, prompt, echo, parent);
+  OpenModalOnce(dialog, [dialog, typed = std::move(typed)](int result) {
+    typed(result == QDialog::Accepted ? std::optional<QString>(dialog->text()) : std::nullopt);
+  });
 }
 
 }  // namespace zimbral

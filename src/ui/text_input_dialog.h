@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <QLineEdit>
 #include <QString>
 #include <optional>
@@ -21,10 +22,11 @@ class TextInputDialog : public QDialog {
 
   QString text() const { return field_->text(); }
 
-  // The text typed, once the user pressed "OK"; nothing after "Cancel", Esc
-  // or the close button.
-  static std::optional<QString> Ask(QWidget* parent, const QString& caption, const QString& prompt,
-                                    QLineEdit::EchoMode echo);
+  // Hears the text typed, once the player pressed "OK"; nothing after
+  // "Cancel", Esc or the close button.
+  using Typed = std::function<void(std::optional<QString> text)>;
+  static void Ask(QWidget* parent, const QString& caption, const QString& prompt,
+                  QLineEdit::EchoMode echo, Typed typed);
 
  private:
   QLineEdit* field_;

@@ -59,22 +59,20 @@ TEST(TrayIcon, BringingBackRestoresTheOpenDialogInFrontWithTheFocus) {
   ok->setFocus();
   QObject::connect(ok, &QPushButton::clicked, &message, &QDialog::accept);
 
-  QTimer::singleShot(0, [&] {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
-    // Both leave the screen, as a window manager takes a dialog along.
-    window.showMinimized();
-    message.showMinimized();
-    QTest::qWait(50);
+  OpenModal(message, [](int) {});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+  // Both leave the screen, as a window manager takes a dialog along.
+  window.showMinimized();
+  message.showMinimized();
+  QTest::qWait(50);
 
-    tray.BringWindowBack();
-    EXPECT_FALSE(window.isMinimized());
-    EXPECT_TRUE(message.isVisible());
-    EXPECT_FALSE(message.isMinimized());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
-    EXPECT_EQ(QApplication::focusWidget(), ok);
-    message.reject();
-  });
-  RunModal(message);
+  tray.BringWindowBack();
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(message.isVisible());
+  EXPECT_FALSE(message.isMinimized());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
+  EXPECT_EQ(QApplication::focusWidget(), ok);
+  message.reject();
 }
 
 }  // namespace

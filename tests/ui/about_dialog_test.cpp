@@ -28,8 +28,7 @@ TEST(AboutDialog, EnterEscAndTheCloseBoxOnlyCloseIt) {
   for (const testing::DialogAction& close :
        {testing::TypeKey(Qt::Key_Return), testing::TypeKey(Qt::Key_Escape),
         testing::DialogAction([](QDialog* dialog) { dialog->close(); })}) {
-    testing::WhenModalOpens(close);
-    AboutDialog::Show(nullptr);
+    testing::CloseOf([](auto closed) { AboutDialog::Show(nullptr, closed); }, close);
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -118,6 +118,7 @@ TEST_F(TableAccessibility, NamesFollowThePlayAndTheComputersHandStaysFaceDown) {
   Start();
   Answer(testing::ClickButton(QStringLiteral("&Venha")));
   Read(Control("sCarta01"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  WaitUntilIdle();
   const std::pair<const char*, const char*> round_one[] = {
       {"pSua", "Ás de Espadas"},
       {"pMinha", "Dama de Ouros"},
@@ -176,11 +177,15 @@ TEST(DialogAccessibility, EveryDialogNamesEveryControlItShows) {
   EXPECT_EQ(UnnamedControls(&message), QStringList());
 
   ScoreDialog score;
-  testing::WhenModalOpens([](QDialog* dialog) {
-    EXPECT_EQ(UnnamedControls(dialog), QStringList());
-    QTest::mouseClick(testing::ButtonCaptioned(dialog, QStringLiteral("&Sim")), Qt::LeftButton);
-  });
-  score.Run(QStringLiteral("Jogar Novamente?"));
+  testing::AnswerOf(
+      [&score](Answered answered) {
+        score.Ask(QStringLiteral("Jogar Novamente?"), std::move(answered));
+      },
+      [](QDialog* dialog) {
+        EXPECT_EQ(UnnamedControls(dialog), QStringList());
+        QTest::mouseClick(testing::ButtonCaptioned(dialog, QStringLiteral("&Sim")),
+                          Qt::LeftButton);
+      });
 }
 
 }  // namespace

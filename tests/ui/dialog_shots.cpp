@@ -1,4 +1,4 @@
-// dialog-shots OUT_DIR: runs every dialog of the game as the game runs it and
+// dialog-shots OUT_DIR: opens every dialog of the game as the game opens it and
 // saves a picture of each (message-box.png, truco.png, ...) for looking them
 // over by eye.
 #include <QApplication>
@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "game/strength.h"
-#include "game/table_view.h"
 #include "picture_files.h"
 #include "ui/about_dialog.h"
 #include "ui/blinking_label.h"
@@ -29,7 +28,9 @@ using namespace zimbral;
 // it is up and closes it without an answer.
 bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) {
   bool saved = false;
+  bool done = false;
   QTimer::singleShot(0, [&] {
+    done = true;
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     if (auto* field = dialog->findChild<QLineEdit*>()) QTest::keyClicks(field, "segredo");
@@ -39,6 +40,7 @@ bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) 
     dialog->reject();
   });
   run();
+  QTest::qWaitFor([&done] { return done; });
   return saved;
 }
 
@@ -54,17 +56,18 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   ok &= Shoot(out, "message-box.png", [] {
-    MessageBox::Show(nullptr, QStringLiteral("Você ganhou 3 tentos.|Eu não vou,leve só um."));
+    MessageBox::Show(nullptr, QStringLiteral("Você ganhou 3 tentos.|Eu não vou,leve só um."),
+                     [] {});
   });
-  ok &= Shoot(out, "truco.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Truco); });
-  ok &= Shoot(out, "seis.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Seis); });
-  ok &= Shoot(out, "nove.png", [&] { RaiseDialog::Show(nullptr, RaiseOffer::Nove); });
-  ok &= Shoot(out, "manilhas.png", [&] { manilhas.Run(Manilhas(4)); });
-  ok &= Shoot(out, "score.png", [&] { score.Run(QStringLiteral("Jogar Novamente?")); });
-  ok &= Shoot(out, "about.png", [] { AboutDialog::Show(nullptr); });
+  ok &= Shoot(out, "truco.png", [&] { RaiseDialog::Ask(nullptr, RaiseOffer::Truco, [](ActionKind) {}); });
+  ok &= Shoot(out, "seis.png", [&] { RaiseDialog::Ask(nullptr, RaiseOffer::Seis, [](ActionKind) {}); });
+  ok &= Shoot(out, "nove.png", [&] { RaiseDialog::Ask(nullptr, RaiseOffer::Nove, [](ActionKind) {}); });
+  ok &= Shoot(out, "manilhas.png", [&] { manilhas.Show(Manilhas(4), [](ActionKind) {}); });
+  ok &= Shoot(out, "score.png", [&] { score.Ask(QStringLiteral("Jogar Novamente?"), [](ActionKind) {}); });
+  ok &= Shoot(out, "about.png", [] { AboutDialog::Show(nullptr, [] {}); });
   ok &= Shoot(out, "input.png", [] {
     TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),
-                         QLineEdit::Password);
+                         QLineEdit::Password, [](std::optional<QString>) {});
   });
   return ok ? 0 : 1;
 }

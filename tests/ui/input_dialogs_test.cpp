@@ -14,9 +14,12 @@ namespace zimbral {
 namespace {
 
 std::optional<QString> AskPassword(testing::DialogAction action) {
+  std::optional<std::optional<QString>> typed;
   testing::WhenModalOpens(std::move(action));
-  return TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),
-                              QLineEdit::Password);
+  TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),
+                       QLineEdit::Password, [&typed](std::optional<QString> text) { typed = text; });
+  EXPECT_TRUE(QTest::qWaitFor([&typed] { return typed.has_value(); }, testing::kAnswerWaitMs));
+  return typed.value_or(std::nullopt);
 }
 
 testing::DialogAction TypeThen(const QString& typed, testing::DialogAction finish) {
@@ -66,8 +69,12 @@ TEST(PlainMessageDialog, EnterOkAndEscClose) {
   for (const testing::DialogAction& close :
        {testing::TypeKey(Qt::Key_Return), testing::ClickButton("OK"),
         testing::TypeKey(Qt::Key_Escape)}) {
-    testing::WhenModalOpens(close);
-    PlainMessageDialog::Show(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Desligado"));
+    testing::CloseOf(
+        [](auto closed) {
+          PlainMessageDialog::Show(nullptr, QStringLiteral("Zimbral"),
+                                   QStringLiteral("Desligado"), closed);
+        },
+        close);
   }
 }
 

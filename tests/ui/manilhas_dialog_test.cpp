@@ -30,16 +30,19 @@ class ManilhasDialogTest : public ::testing::Test {
  protected:
   QStringList RunShowing(int rank, testing::DialogAction close) {
     QStringList shown;
-    testing::WhenModalOpens([&shown, close](QDialog* dialog) {
-      shown = ShownCards(dialog);
-      close(dialog);
-    });
-    answer_ = dialog_.Run(Manilhas(static_cast<Rank>(rank)));
+    answer_ = testing::AnswerOf(
+        [this, rank](Answered answered) {
+          dialog_.Show(Manilhas(static_cast<Rank>(rank)), std::move(answered));
+        },
+        [&shown, close](QDialog* dialog) {
+          shown = ShownCards(dialog);
+          close(dialog);
+        });
     return shown;
   }
 
   ManilhasDialog dialog_;
-  Answer answer_ = Answer::Closed;
+  ActionKind answer_ = ActionKind::Dismiss;
 };
 
 TEST_F(ManilhasDialogTest, ShowsTheManilhasOfTheLastDealEachTimeItRuns) {
@@ -61,13 +64,13 @@ TEST_F(ManilhasDialogTest, ContinuarIsTheOnlyFocusAndEnterOrItsLetterPressIt) {
                 testing::ButtonCaptioned(dialog, QStringLiteral("&Continuar")));
       close(dialog);
     });
-    EXPECT_EQ(answer_, Answer::Closed);
+    EXPECT_EQ(answer_, ActionKind::Dismiss);
   }
 }
 
 TEST_F(ManilhasDialogTest, EscAsksToEnd) {
   RunShowing(7, testing::TypeKey(Qt::Key_Escape));
-  EXPECT_EQ(answer_, Answer::Quit);
+  EXPECT_EQ(answer_, ActionKind::Quit);
 }
 
 TEST_F(ManilhasDialogTest, HasNoCloseBox) {

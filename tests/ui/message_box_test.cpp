@@ -64,8 +64,10 @@ class MessageBoxClosing : public ::testing::TestWithParam<CloseCase> {};
 // Show returns (the driver fails the test if the box stays open) and the box
 // is gone: each message gets a window of its own.
 TEST_P(MessageBoxClosing, EndsTheMessage) {
-  testing::WhenModalOpens(GetParam().action);
-  MessageBox::Show(nullptr, QStringLiteral("Eu não vou,leve só um."));
+  testing::CloseOf(
+      [](auto closed) { MessageBox::Show(nullptr, QStringLiteral("Eu não vou,leve só um."), closed); },
+      GetParam().action);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     EXPECT_EQ(qobject_cast<MessageBox*>(window), nullptr);
   }

@@ -1,7 +1,7 @@
 // Drives the modal dialogs under test: the action is queued before the code
-// under test starts its modal run and acts on the dialog once it is up. A
-// dialog the action leaves open is a failure, and is closed so that the run
-// returns instead of hanging the test.
+// under test opens its dialog and acts on the dialog once it is up. A dialog
+// the action leaves open is a failure, and is closed so that its answer
+// comes instead of the test hanging.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@
 #include <ostream>
 #include <string>
 
-#include "game/table_view.h"
+#include <optional>
+
+#include "ui/modal_run.h"
 
 namespace zimbral::testing {
 
@@ -26,7 +28,7 @@ using DialogAction = std::function<void(QDialog*)>;
 inline constexpr int kCloseWaitMs = 1000;
 
 // Queues `action` for the modal dialog about to open. Call it right before
-// the call that runs the dialog.
+// the call that opens the dialog.
 inline void WhenModalOpens(DialogAction action) {
   QTimer::singleShot(0, [action = std::move(action)] {
     QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -69,15 +71,44 @@ inline DialogAction ClickButton(const QString& caption) {
   };
 }
 
+inline constexpr int kAnswerWaitMs = 5000;
+
+// Opens a dialog through `open`, which hands it the callback it answers
+// through; `action` acts on it once it is up. Returns the answer once the
+// dialog has closed.
+inline ActionKind AnswerOf(const std::function<void(Answered)>& open, DialogAction action) {
+  std::optional<ActionKind> answer;
+  WhenModalOpens(std::move(action));
+  open([&answer](ActionKind given) { answer = given; });
+  EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, kAnswerWaitMs))
+      << "the dialog never answered";
+  return answer.value_or(ActionKind::Pass);
+}
+
+// The same for a dialog that only closes.
+inline void CloseOf(const std::function<void(std::function<void()>)>& open, DialogAction action) {
+  bool closed = false;
+  WhenModalOpens(std::move(action));
+  open([&closed] { closed = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed; }, kAnswerWaitMs))
+      << "the dialog never closed";
+}
+
 }  // namespace zimbral::testing
 
 namespace zimbral {
 
 // The answers of the game's dialogs by name, for readable test failures
 // (found beside the type, where the test framework looks).
-inline void PrintTo(Answer answer, std::ostream* os) {
-  static constexpr const char* kNames[] = {"Accept", "Raise", "Run", "Closed", "Quit"};
-  *os << kNames[static_cast<int>(answer)];
+inline void PrintTo(ActionKind answer, std::ostream* os) {
+  switch (answer) {
+    case ActionKind::Accept: *os << "Accept"; break;
+    case ActionKind::Raise: *os << "Raise"; break;
+    case ActionKind::Refuse: *os << "Refuse"; break;
+    case ActionKind::Dismiss: *os << "Dismiss"; break;
+    case ActionKind::Quit: *os << "Quit"; break;
+    default: *os << "action " << static_cast<int>(answer); break;
+  }
 }
 
 }  // namespace zimbral

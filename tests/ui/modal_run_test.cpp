@@ -1,7 +1,8 @@
 // A dialog blocks only the window it belongs to: while a message is open over
 // the table, the table takes no clicks, but the program's other windows, the
 // notification-area icon above all, still do; otherwise a player who
-// minimised the table with a message open could never bring it back.
+// minimised the table with a message open could never bring it back. And
+// opening it returns at once: nothing waits in a loop of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,15 +38,16 @@ TEST(ModalRun, AMessageBlocksItsTableButNotTheProgramsOtherWindows) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&icon));
 
-  QTimer::singleShot(0, [&] {
-    QWidget* message = QApplication::activeModalWidget();
-    ASSERT_NE(message, nullptr);
-    QTest::mouseDClick(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
-    QTest::mouseClick(table.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      button->geometry().center());
-    message->close();
-  });
-  MessageBox::Show(&table, QStringLiteral("Não seja curioso..."));
+  bool closed = false;
+  MessageBox::Show(&table, QStringLiteral("Não seja curioso..."), [&closed] { closed = true; });
+  QWidget* message = QApplication::activeModalWidget();
+  ASSERT_NE(message, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
+  QTest::mouseDClick(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
+  QTest::mouseClick(table.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    button->geometry().center());
+  message->close();
+  EXPECT_TRUE(closed);
   EXPECT_EQ(icon.double_clicks, 1);
   EXPECT_EQ(table_clicks, 0);
 }

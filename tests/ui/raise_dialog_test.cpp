@@ -13,17 +13,16 @@
 namespace zimbral {
 namespace {
 
-using testing::WhenModalOpens;
-
-Answer AnswerOffer(RaiseOffer offer, testing::DialogAction action) {
-  WhenModalOpens(std::move(action));
-  return RaiseDialog::Show(nullptr, offer);
+ActionKind AnswerOffer(RaiseOffer offer, testing::DialogAction action) {
+  return testing::AnswerOf(
+      [offer](Answered answered) { RaiseDialog::Ask(nullptr, offer, std::move(answered)); },
+      std::move(action));
 }
 
 struct ButtonCase {
   RaiseOffer offer;
   const char* caption;
-  Answer answer;
+  ActionKind answer;
 };
 
 const char* OfferName(RaiseOffer offer) {
@@ -50,21 +49,21 @@ TEST_P(RaiseDialogButtons, GiveTheirAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOffers, RaiseDialogButtons,
-                         ::testing::Values(ButtonCase{RaiseOffer::Truco, "&Venha", Answer::Accept},
-                                           ButtonCase{RaiseOffer::Truco, "&Seis", Answer::Raise},
-                                           ButtonCase{RaiseOffer::Truco, "&Correr", Answer::Run},
-                                           ButtonCase{RaiseOffer::Seis, "&Venha", Answer::Accept},
-                                           ButtonCase{RaiseOffer::Seis, "&Nove", Answer::Raise},
-                                           ButtonCase{RaiseOffer::Seis, "&Correr", Answer::Run},
-                                           ButtonCase{RaiseOffer::Nove, "&Venha", Answer::Accept},
-                                           ButtonCase{RaiseOffer::Nove, "&Doze", Answer::Raise},
-                                           ButtonCase{RaiseOffer::Nove, "&Correr", Answer::Run}));
+                         ::testing::Values(ButtonCase{RaiseOffer::Truco, "&Venha", ActionKind::Accept},
+                                           ButtonCase{RaiseOffer::Truco, "&Seis", ActionKind::Raise},
+                                           ButtonCase{RaiseOffer::Truco, "&Correr", ActionKind::Refuse},
+                                           ButtonCase{RaiseOffer::Seis, "&Venha", ActionKind::Accept},
+                                           ButtonCase{RaiseOffer::Seis, "&Nove", ActionKind::Raise},
+                                           ButtonCase{RaiseOffer::Seis, "&Correr", ActionKind::Refuse},
+                                           ButtonCase{RaiseOffer::Nove, "&Venha", ActionKind::Accept},
+                                           ButtonCase{RaiseOffer::Nove, "&Doze", ActionKind::Raise},
+                                           ButtonCase{RaiseOffer::Nove, "&Correr", ActionKind::Refuse}));
 
 struct KeyCase {
   RaiseOffer offer;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  Answer answer;
+  ActionKind answer;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -82,30 +81,30 @@ TEST_P(RaiseDialogKeys, AnswerLikeTheirButton) {
 // focus; the underlined letters work with Alt and, on a focused button, alone.
 INSTANTIATE_TEST_SUITE_P(
     AllOffers, RaiseDialogKeys,
-    ::testing::Values(KeyCase{RaiseOffer::Truco, Qt::Key_Return, {}, Answer::Raise},
-                      KeyCase{RaiseOffer::Seis, Qt::Key_Return, {}, Answer::Raise},
-                      KeyCase{RaiseOffer::Nove, Qt::Key_Enter, Qt::KeypadModifier, Answer::Raise},
-                      KeyCase{RaiseOffer::Seis, Qt::Key_Space, {}, Answer::Raise},
-                      KeyCase{RaiseOffer::Truco, Qt::Key_S, Qt::AltModifier, Answer::Raise},
-                      KeyCase{RaiseOffer::Seis, Qt::Key_N, Qt::AltModifier, Answer::Raise},
-                      KeyCase{RaiseOffer::Nove, Qt::Key_D, Qt::AltModifier, Answer::Raise},
-                      KeyCase{RaiseOffer::Truco, Qt::Key_V, Qt::AltModifier, Answer::Accept},
-                      KeyCase{RaiseOffer::Nove, Qt::Key_C, Qt::AltModifier, Answer::Run},
-                      KeyCase{RaiseOffer::Truco, Qt::Key_V, {}, Answer::Accept},
-                      KeyCase{RaiseOffer::Seis, Qt::Key_V, {}, Answer::Accept},
-                      KeyCase{RaiseOffer::Nove, Qt::Key_V, {}, Answer::Accept},
-                      KeyCase{RaiseOffer::Truco, Qt::Key_C, {}, Answer::Run},
-                      KeyCase{RaiseOffer::Seis, Qt::Key_C, {}, Answer::Run},
-                      KeyCase{RaiseOffer::Nove, Qt::Key_D, {}, Answer::Raise}));
+    ::testing::Values(KeyCase{RaiseOffer::Truco, Qt::Key_Return, {}, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_Return, {}, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_Enter, Qt::KeypadModifier, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_Space, {}, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_S, Qt::AltModifier, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_N, Qt::AltModifier, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_D, Qt::AltModifier, ActionKind::Raise},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_V, Qt::AltModifier, ActionKind::Accept},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_C, Qt::AltModifier, ActionKind::Refuse},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_V, {}, ActionKind::Accept},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_V, {}, ActionKind::Accept},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_V, {}, ActionKind::Accept},
+                      KeyCase{RaiseOffer::Truco, Qt::Key_C, {}, ActionKind::Refuse},
+                      KeyCase{RaiseOffer::Seis, Qt::Key_C, {}, ActionKind::Refuse},
+                      KeyCase{RaiseOffer::Nove, Qt::Key_D, {}, ActionKind::Raise}));
 
 class RaiseDialogOffers : public ::testing::TestWithParam<RaiseOffer> {};
 
 TEST_P(RaiseDialogOffers, EscAsksToEnd) {
-  EXPECT_EQ(AnswerOffer(GetParam(), testing::TypeKey(Qt::Key_Escape)), Answer::Quit);
+  EXPECT_EQ(AnswerOffer(GetParam(), testing::TypeKey(Qt::Key_Escape)), ActionKind::Quit);
 }
 
 TEST_P(RaiseDialogOffers, ClosedWithoutAButtonAnswersNothing) {
-  EXPECT_EQ(AnswerOffer(GetParam(), [](QDialog* dialog) { dialog->close(); }), Answer::Closed);
+  EXPECT_EQ(AnswerOffer(GetParam(), [](QDialog* dialog) { dialog->close(); }), ActionKind::Dismiss);
 }
 
 TEST_P(RaiseDialogOffers, HasNoTitleBarButtonsAndBlinksItsTitle) {

@@ -12,6 +12,11 @@
 namespace zimbral {
 namespace {
 
+ActionKind AskWith(ScoreDialog& dialog, const QString& text, testing::DialogAction action) {
+  return testing::AnswerOf([&](Answered answered) { dialog.Ask(text, std::move(answered)); },
+                           std::move(action));
+}
+
 const std::string kPlayAgain = "Jogar Novamente?";
 
 struct FormCase {
@@ -35,7 +40,9 @@ TEST_P(ScoreDialogForms, OffersTheButtonsThatFitTheText) {
     EXPECT_EQ(shown->findChild<QLabel*>()->text(), QString::fromStdString(c.text));
     shown->reject();
   });
-  dialog.Run(QString::fromStdString(c.text));
+  bool closed = false;
+  dialog.Ask(QString::fromStdString(c.text), [&closed](ActionKind) { closed = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed; }, testing::kAnswerWaitMs));
   EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(kWebAddress));
 }
 
@@ -48,7 +55,7 @@ struct AnswerCase {
   const char* name;
   std::string text;
   testing::DialogAction action;
-  Answer answer;
+  ActionKind answer;
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) {
@@ -60,8 +67,7 @@ class ScoreDialogAnswers : public ::testing::TestWithParam<AnswerCase> {};
 TEST_P(ScoreDialogAnswers, GiveTheirAnswer) {
   const AnswerCase& c = GetParam();
   ScoreDialog dialog;
-  testing::WhenModalOpens(c.action);
-  EXPECT_EQ(dialog.Run(QString::fromStdString(c.text)), c.answer);
+  EXPECT_EQ(AskWith(dialog, QString::fromStdString(c.text), c.action), c.answer);
 }
 
 using testing::ClickButton;
@@ -70,15 +76,15 @@ using testing::TypeKey;
 INSTANTIATE_TEST_SUITE_P(
     EveryButtonAndKey, ScoreDialogAnswers,
     ::testing::Values(
-        AnswerCase{"Sim", kPlayAgain, ClickButton("&Sim"), Answer::Accept},
-        AnswerCase{"Nao", kPlayAgain, ClickButton("&Não"), Answer::Run},
-        AnswerCase{"EnterOnSim", kPlayAgain, TypeKey(Qt::Key_Return), Answer::Accept},
-        AnswerCase{"LetterN", kPlayAgain, TypeKey(Qt::Key_N), Answer::Run},
-        AnswerCase{"AltN", kPlayAgain, TypeKey(Qt::Key_N, Qt::AltModifier), Answer::Run},
-        AnswerCase{"LetterS", kPlayAgain, TypeKey(Qt::Key_S), Answer::Accept},
-        AnswerCase{"EscOnQuestion", kPlayAgain, TypeKey(Qt::Key_Escape), Answer::Quit},
-        AnswerCase{"Continuar", "Fim", ClickButton("&Continuar"), Answer::Accept},
-        AnswerCase{"EnterOnContinuar", "Fim", TypeKey(Qt::Key_Return), Answer::Accept},
+        AnswerCase{"Sim", kPlayAgain, ClickButton("&Sim"), ActionKind::Accept},
+        AnswerCase{"Nao", kPlayAgain, ClickButton("&Não"), ActionKind::Refuse},
+        AnswerCase{"EnterOnSim", kPlayAgain, TypeKey(Qt::Key_Return), ActionKind::Accept},
+        AnswerCase{"LetterN", kPlayAgain, TypeKey(Qt::Key_N), ActionKind::Refuse},
+        AnswerCase{"AltN", kPlayAgain, TypeKey(Qt::Key_N, Qt::AltModifier), ActionKind::Refuse},
+        AnswerCase{"LetterS", kPlayAgain, TypeKey(Qt::Key_S), ActionKind::Accept},
+        AnswerCase{"EscOnQuestion", kPlayAgain, TypeKey(Qt::Key_Escape), ActionKind::Quit},
+        AnswerCase{"Continuar", "Fim", ClickButton("&Continuar"), ActionKind::Accept},
+        AnswerCase{"EnterOnContinuar", "Fim", TypeKey(Qt::Key_Return), ActionKind::Accept},
         AnswerCase{"HiddenNaoIgnored", "Fim",
                    [](QDialog* dialog) {
                      TypeKey(Qt::Key_N)(dialog);
@@ -87,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(dialog->isVisible());
                      TypeKey(Qt::Key_Return)(dialog);
                    },
-                   Answer::Accept},
-        AnswerCase{"EscOnOther", "Fim", TypeKey(Qt::Key_Escape), Answer::Quit}),
+                   ActionKind::Accept},
+        AnswerCase{"EscOnOther", "Fim", TypeKey(Qt::Key_Escape), ActionKind::Quit}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 // Made once, the dialog asks again after an answer: the focus goes back to
@@ -96,15 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScoreDialog, ReusedDialogStartsOverEachRun) {
   ScoreDialog dialog;
   const QString play_again = QString::fromStdString(kPlayAgain);
-  testing::WhenModalOpens(TypeKey(Qt::Key_Return));
-  EXPECT_EQ(dialog.Run(QStringLiteral("Fim")), Answer::Accept);
-  testing::WhenModalOpens(TypeKey(Qt::Key_N));
-  EXPECT_EQ(dialog.Run(play_again), Answer::Run);
-  testing::WhenModalOpens([](QDialog* shown) {
+  EXPECT_EQ(AskWith(dialog, QStringLiteral("Fim"), TypeKey(Qt::Key_Return)), ActionKind::Accept);
+  EXPECT_EQ(AskWith(dialog, play_again, TypeKey(Qt::Key_N)), ActionKind::Refuse);
+  const auto sim_has_the_focus = [](QDialog* shown) {
     EXPECT_EQ(QApplication::focusWidget(), testing::ButtonCaptioned(shown, "&Sim"));
     TypeKey(Qt::Key_Return)(shown);
-  });
-  EXPECT_EQ(dialog.Run(play_again), Answer::Accept);
+  };
+  EXPECT_EQ(AskWith(dialog, play_again, sim_has_the_focus), ActionKind::Accept);
 }
 
 }  // namespace

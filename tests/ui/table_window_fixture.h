@@ -1,6 +1,7 @@
 // A table window dealing rigged cards, shown offscreen, with the modal
 // dialogs it opens answered in order by queued actions and written down as
-// the player would have seen them.
+// the player would have seen them. Each input waits until the window has
+// shown all it made happen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,6 +59,12 @@ class TableWindowTest : public ::testing::Test {
   void Start() {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    WaitUntilIdle();
+  }
+  // Until the window has shown everything and no dialog of its waits.
+  void WaitUntilIdle() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_.Idle() || window_.Ending(); }))
+        << "the table still shows what happened, or a dialog waits";
   }
 
   // The next modal dialog gets `answer`.
@@ -71,7 +78,10 @@ class TableWindowTest : public ::testing::Test {
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  void Click(const char* name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
+  void Click(const char* name) {
+    QTest::mouseClick(Control(name), Qt::LeftButton);
+    WaitUntilIdle();
+  }
   // Where the player's keys go: the control of the table that has the focus.
   QWidget* KeyTarget() {
     // Offscreen, the table is not made active again when a dialog closes.
@@ -84,6 +94,7 @@ class TableWindowTest : public ::testing::Test {
   }
   void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(KeyTarget(), key, modifiers);
+    WaitUntilIdle();
   }
   // What the card view `name` shows: its image, or "hidden".
   QString Shown(const char* name) {

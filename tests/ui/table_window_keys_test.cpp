@@ -157,6 +157,7 @@ TEST_F(TableKeysTest, AKeyHeldDownActsOncePerPress) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(KeyTarget(), &press);
   }
+  WaitUntilIdle();
   EXPECT_EQ(TakeSeen(), QStringList{Plain("Truco desativado")});
 }
 

@@ -17,6 +17,7 @@ class TablePlayTest : public TableWindowTest {
   // Every control of the window against the game's state.
   void ExpectShowsTheState() {
     const TableState& state = window_.State();
+    const TableLooks& looks = window_.Looks();
     const auto expect_card = [this](const char* name, Card card, CardLooks looks, bool shown) {
       const QString expected =
           shown ? QString::fromStdString(ImageName(card, looks)) : QStringLiteral("hidden");
@@ -31,14 +32,14 @@ class TablePlayTest : public TableWindowTest {
       const auto s = static_cast<std::size_t>(side);
       for (std::size_t k = 0; k < 3; ++k) {
         const HandCard& hand = state.hands[side][k];
-        expect_card(hands[s][k], hand.card, state.looks.hands[side][k], hand.held);
+        expect_card(hands[s][k], hand.card, looks.hands[side][k], hand.held);
         const Round& round = state.rounds[k];
-        expect_card(played[s][k], round.card[side], state.looks.played[side][k],
+        expect_card(played[s][k], round.card[side], looks.played[side][k],
                     round.played[side]);
         EXPECT_EQ(Control(markers[s][k])->isVisible(), round.marked[side]) << markers[s][k];
       }
     }
-    expect_card("Virada", state.vira, state.looks.vira, true);
+    expect_card("Virada", state.vira, looks.vira, true);
     EXPECT_EQ(Control<QLabel>("LblEu")->text().toInt(), state.score_shown[Side::Computer]);
     EXPECT_EQ(Control<QLabel>("LblVoce")->text().toInt(), state.score_shown[Side::User]);
     EXPECT_EQ(Control<QPushButton>("BtTruco")->text().toStdString(), CallWord(state.stake.offered));
@@ -95,6 +96,7 @@ TEST_F(TablePlayTest, ComputerCardsAndMarkersAnswerWithTheirMessagesAndChangeNot
   // The computer has led its card 1 in round 2; its card 3 is still in hand.
   ASSERT_EQ(Shown("mCarta01"), QStringLiteral("hidden"));
   QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(50, 70));  // where card 1 lay
+  WaitUntilIdle();
   Answer(PressEnter());
   Click("mCarta03");
   Answer(PressEnter());
@@ -114,6 +116,7 @@ TEST_F(TablePlayTest, TheViraShowsTheManilhasOnceForAClickOrADoubleClick) {
   Click("Virada");
   Answer(testing::ClickButton(QStringLiteral("&Continuar")));
   QTest::mouseDClick(Control("Virada"), Qt::LeftButton);
+  WaitUntilIdle();
   EXPECT_EQ(TakeSeen(), (QStringList{manilhas, manilhas}));
 }
 

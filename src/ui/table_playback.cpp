@@ -1,0 +1,112 @@
+#include "ui/table_playback.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QString>
+#include <QWidget>
+
+#include "game/strength.h"
+#include "ui/about_dialog.h"
+#include "ui/manilhas_dialog.h"
+#include "ui/message_box.h"
+#include "ui/plain_message_dialog.h"
+#include "ui/raise_dialog.h"
+#include "ui/score_dialog.h"
+
+namespace zimbral {
+
+TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint)
+    : window_(window), driver_(driver), repaint_(std::move(repaint)) {}
+
+ManilhasDialog& TablePlayback::ManilhasWindow() {
+  if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
+  return *manilhas_;
+}
+
+ScoreDialog& TablePlayback::ScoreWindow() {
+  if (!score_) score_ = new ScoreDialog(window_);
+  return *score_;
+}
+
+void TablePlayback::Act(Action action) {
+  if (Busy() || ending_ || !driver_.Act(action, *this)) return;
+  PlayOn();
+}
+
+void TablePlayback::Happened(const Event& event, const Table& table) {
+  events_.push_back({event, table.State(), driver_.Looks()});
+}
+
+void TablePlayback::PlayOn() {
+  while (!showing_ && !events_.empty() && !ending_) {
+    const Moment moment = events_.front();
+    events_.pop_front();
+    repaint_(moment.state, moment.looks);
+    showing_ = Open(moment);
+  }
+  if (ending_) events_.clear();
+}
+
+bool TablePlayback::Open(const Moment& moment) {
+  const Event& event = moment.event;
+  switch (event.kind) {
+    case EventKind::MessageShown: {
+      if (event.unseen) return false;
+      MessageText room;
+      const QString text = QString::fromUtf8(TextOf(event.message, room));
+      // The plain dialog is captioned with the program's title, its file name.
+      if (IsPlain(event.message.id)) {
+        PlainMessageDialog::Show(window_, QCoreApplication::applicationName(), text,
+                                 [this] { Closed(); });
+      } else {
+        MessageBox::Show(window_, text, [this] { Closed(); });
+      }
+      return true;
+    }
+    case EventKind::DialogOpened:
+      if (event.unseen) return false;
+      OpenDialog(moment);
+      return true;
+    case EventKind::ProgramEnds: EndProgram(); return false;
+    default: return false;
+  }
+}
+
+void TablePlayback::OpenDialog(const Moment& moment) {
+  const auto answered = [this](ActionKind answer) { Answer(answer); };
+  switch (moment.event.dialog) {
+    case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
+    case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
+    case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
+    case DialogId::PlayAgain:
+      return ScoreWindow().Ask(QString::fromUtf8(CaptionOf(DialogId::PlayAgain)), answered);
+    case DialogId::Manilhas:
+      return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
+    case DialogId::About:
+      return AboutDialog::Show(window_, [answered] { answered(ActionKind::Dismiss); });
+  }
+}
+
+void TablePlayback::Answer(ActionKind answer) {
+  showing_ = false;
+  driver_.Act(Action::Of(answer), *this);
+  PlayOn();
+}
+
+void TablePlayback::Closed() {
+  showing_ = false;
+  PlayOn();
+}
+
+// The table leaves the screen at once, and the event loop ends when control
+// comes back to it: a queued quit also works before the loop has started,
+// where a direct one would be lost.
+void TablePlayback::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  window_->hide();
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
+
+}  // namespace zimbral

@@ -1,0 +1,75 @@
+// Plays the table's events on the window in the order the rules made them:
+// the table is shown as it stood at each event, a message opens over the
+// table of its moment and the next event waits until it is closed, and a
+// dialog's answer goes back to the rules once the dialog has closed. Nothing
+// waits inside the rules and nothing nests an event loop.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "presentation/table_driver.h"
+
+class QWidget;
+
+namespace zimbral {
+
+class ManilhasDialog;
+class ScoreDialog;
+
+class TablePlayback final : public EventSink {
+ public:
+  // Shows the table as it stood.
+  using Repaint = std::function<void(const TableState& state, const TableLooks& looks)>;
+
+  // `window` parents every dialog and owns the manilhas and score dialogs,
+  // which are made once, when first asked for, and shown again whenever the
+  // rules open them. The driver outlives the playback.
+  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint);
+
+  // The player's action, when the window has shown everything before it
+  // and the rules hold it open; then plays what it made happen.
+  void Act(Action action);
+
+  // Whether events are still being shown, or a dialog waits for the player:
+  // the table takes no input then.
+  bool Busy() const { return showing_ || !events_.empty(); }
+  // Whether the rules have asked the program to end.
+  bool Ending() const { return ending_; }
+  // Ends the program now, whatever is under way: the table leaves the
+  // screen and the event loop ends once control comes back to it.
+  void EndProgram();
+
+  void Happened(const Event& event, const Table& table) override;
+
+ private:
+  struct Moment {
+    Event event;
+    TableState state;
+    TableLooks looks;
+  };
+
+  // Shows the events in turn until one waits for the player.
+  void PlayOn();
+  // Shows what `moment` opens; true when it waits for the player.
+  bool Open(const Moment& moment);
+  void OpenDialog(const Moment& moment);
+  // A dialog's answer: back to the rules, and on with the events.
+  void Answer(ActionKind answer);
+  // A message closed: on with the events.
+  void Closed();
+
+  ManilhasDialog& ManilhasWindow();
+  ScoreDialog& ScoreWindow();
+
+  QWidget* window_;
+  TableDriver& driver_;
+  Repaint repaint_;
+  std::deque<Moment> events_;
+  bool showing_ = false;  // a message or dialog is open
+  bool ending_ = false;
+  ManilhasDialog* manilhas_ = nullptr;
+  ScoreDialog* score_ = nullptr;
+};
+
+}  // namespace zimbral
