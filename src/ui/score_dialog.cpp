@@ -22,9 +22,6 @@ constexpr int kButtonTop = 73;
 constexpr int kButtonWidth = 79;
 constexpr int kButtonHeight = 25;
 
-// The question that turns the dialog into the play-again form.
-const QString kPlayAgain = QStringLiteral("Jogar Novamente?");
-
 QPushButton* MakeButton(const char* icon, const QString& caption, const char* name, int left,
                         QWidget* panel) {
   auto* button = new QPushButton(IconFor(QLatin1String(icon)), caption, panel);
@@ -72,8 +69,15 @@ ScoreDialog::ScoreDialog(QWidget* parent)
   CenterOnScreen(this);
 }
 
-void ScoreDialog::ShowFormFor(const QString& text) {
-  const bool asks_play_again = text == kPlayAgain;
+void ScoreDialog::AskPlayAgain(Answered answered) {
+  Ask(QString::fromUtf8(CaptionOf(DialogId::PlayAgain)), true, std::move(answered));
+}
+
+void ScoreDialog::Tell(const QString& text, Answered answered) {
+  Ask(text, false, std::move(answered));
+}
+
+void ScoreDialog::ShowFormFor(const QString& text, bool asks_play_again) {
   proceed_->setVisible(!asks_play_again);
   yes_->setVisible(asks_play_again);
   no_->setVisible(asks_play_again);
@@ -81,8 +85,8 @@ void ScoreDialog::ShowFormFor(const QString& text) {
   (asks_play_again ? yes_ : proceed_)->setFocus();
 }
 
-void ScoreDialog::Ask(const QString& text, Answered answered) {
-  ShowFormFor(text);
+void ScoreDialog::Ask(const QString& text, bool asks_play_again, Answered answered) {
+  ShowFormFor(text, asks_play_again);
   OpenModal(*this, [answered = std::move(answered)](int result) {
     switch (result) {
       case KeepText: return answered(ActionKind::Accept);

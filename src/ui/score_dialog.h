@@ -1,5 +1,5 @@
 // The score dialog: shows its text in big green letters. Asked
-// "Jogar Novamente?" it offers "&Sim" and "&Não"; for any other text it offers
+// "Jogar Novamente?" it offers "&Sim" and "&Não"; telling any other text it offers
 // "&Continuar". "&Sim", "&Continuar" and Enter accept, "&Não" runs, Esc asks
 // the program to end. Made once and reused.
 #pragma once
@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "game/messages.h"
 #include "ui/modal_run.h"
 
 class QKeyEvent;
@@ -24,9 +25,12 @@ class ScoreDialog : public QDialog {
 
   explicit ScoreDialog(QWidget* parent = nullptr);
 
-  // Shows `text` with the buttons that fit it; `answered` hears the
+  // Asks "Jogar Novamente?" with "&Sim" and "&Não"; `answered` hears the
   // player's answer: Accept, Refuse ("&Não"), Quit (Esc) or Dismiss.
-  void Ask(const QString& text, Answered answered);
+  void AskPlayAgain(Answered answered);
+  // Shows any other `text` with "&Continuar"; `answered` hears Accept, Quit
+  // (Esc) or Dismiss.
+  void Tell(const QString& text, Answered answered);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -34,8 +38,10 @@ class ScoreDialog : public QDialog {
  private:
   enum Button { NoAnswer = QDialog::Rejected, KeepText, ClearText, Quit };
 
-  // Sets the label and the buttons for `text` and focuses the first button shown.
-  void ShowFormFor(const QString& text);
+  void Ask(const QString& text, bool asks_play_again, Answered answered);
+  // Sets the label and the buttons for the form and focuses the first button
+  // shown.
+  void ShowFormFor(const QString& text, bool asks_play_again);
 
   QLabel* text_;
   QPushButton* proceed_;

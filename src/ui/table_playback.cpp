@@ -79,7 +79,7 @@ void TablePlayback::OpenDialog(const Moment& moment) {
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
     case DialogId::PlayAgain:
-      return ScoreWindow().Ask(QString::fromUtf8(CaptionOf(DialogId::PlayAgain)), answered);
+      return ScoreWindow().AskPlayAgain(answered);
     case DialogId::Manilhas:
       return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
     case DialogId::About:

@@ -179,7 +179,7 @@ TEST(DialogAccessibility, EveryDialogNamesEveryControlItShows) {
   ScoreDialog score;
   testing::AnswerOf(
       [&score](Answered answered) {
-        score.Ask(QStringLiteral("Jogar Novamente?"), std::move(answered));
+        score.AskPlayAgain(std::move(answered));
       },
       [](QDialog* dialog) {
         EXPECT_EQ(UnnamedControls(dialog), QStringList());

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   ok &= Shoot(out, "seis.png", [&] { RaiseDialog::Ask(nullptr, RaiseOffer::Seis, [](ActionKind) {}); });
   ok &= Shoot(out, "nove.png", [&] { RaiseDialog::Ask(nullptr, RaiseOffer::Nove, [](ActionKind) {}); });
   ok &= Shoot(out, "manilhas.png", [&] { manilhas.Show(Manilhas(4), [](ActionKind) {}); });
-  ok &= Shoot(out, "score.png", [&] { score.Ask(QStringLiteral("Jogar Novamente?"), [](ActionKind) {}); });
+  ok &= Shoot(out, "score.png", [&] { score.AskPlayAgain([](ActionKind) {}); });
   ok &= Shoot(out, "about.png", [] { AboutDialog::Show(nullptr, [] {}); });
   ok &= Shoot(out, "input.png", [] {
     TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),

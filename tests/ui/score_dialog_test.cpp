@@ -12,12 +12,20 @@
 namespace zimbral {
 namespace {
 
+
+const std::string kPlayAgain = "Jogar Novamente?";
+
+// The play-again question for its text, any other text told.
+void Open(ScoreDialog& dialog, const QString& text, Answered answered) {
+  if (text.toStdString() == kPlayAgain) return dialog.AskPlayAgain(std::move(answered));
+  dialog.Tell(text, std::move(answered));
+}
+
 ActionKind AskWith(ScoreDialog& dialog, const QString& text, testing::DialogAction action) {
-  return testing::AnswerOf([&](Answered answered) { dialog.Ask(text, std::move(answered)); },
+  return testing::AnswerOf([&](Answered answered) { Open(dialog, text, std::move(answered)); },
                            std::move(action));
 }
 
-const std::string kPlayAgain = "Jogar Novamente?";
 
 struct FormCase {
   std::string text;
@@ -41,7 +49,7 @@ TEST_P(ScoreDialogForms, OffersTheButtonsThatFitTheText) {
     shown->reject();
   });
   bool closed = false;
-  dialog.Ask(QString::fromStdString(c.text), [&closed](ActionKind) { closed = true; });
+  Open(dialog, QString::fromStdString(c.text), [&closed](ActionKind) { closed = true; });
   EXPECT_TRUE(QTest::qWaitFor([&closed] { return closed; }, testing::kAnswerWaitMs));
   EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(kWebAddress));
 }
