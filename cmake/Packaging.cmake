@@ -22,13 +22,4 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-roboto-unhinted")
 
-# The package holds the install tree and, only in the package, lintian's
-# overrides (the component "debian", which a plain install leaves out).
-install(FILES ${PROJECT_SOURCE_DIR}/data/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zimbral
-  COMPONENT debian EXCLUDE_FROM_ALL)
-set(CPACK_INSTALL_CMAKE_PROJECTS
-  "${PROJECT_BINARY_DIR};zimbral;Unspecified;/"
-  "${PROJECT_BINARY_DIR};zimbral;debian;/")
-
 include(CPack)

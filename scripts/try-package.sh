@@ -53,13 +53,14 @@ chroot "$root" /bin/bash -euo pipefail -c "
 " >"$keep/apt.log" 2>&1 || { tail -n 30 "$keep/apt.log" >&2; exit 1; }
 
 echo "== starting the installed game"
-chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 /bin/bash -euo pipefail <<'INSIDE'
+# The PATH of a Debian desktop session, which holds /usr/games.
+chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/root LANG=C.UTF-8 /bin/bash -euo pipefail <<'INSIDE'
 fail() { echo "FAIL: $*" >&2; exit 1; }
 app_id=$(basename /usr/share/applications/*.desktop .desktop)
-missing=$(ldd /usr/bin/zimbral | grep 'not found' || true)
+missing=$(ldd /usr/games/zimbral | grep 'not found' || true)
 [ -z "$missing" ] || fail "libraries missing: $missing"
 verifier=$(echo 'uma senha' | zimbral-password)
-[[ $verifier == sha256:* ]] || fail "zimbral-password printed '$verifier'"
+[[ $verifier == '$argon2id$'* ]] || fail "zimbral-password printed '$verifier'"
 
 # Xvfb picks a display number free on the whole machine (X servers also
 # listen on abstract sockets, which the root shares with the machine) and

@@ -1,13 +1,15 @@
 // Zimbral: Truco against the computer at one green table.
 //
-// Start-up: one copy at a time per title and user, then the table window
-// (which makes its dialogs and starts the game when first shown), watched by
-// the notification-area icon, until the game ends.
+// Start-up: one copy at a time per title and user (a later start ends its
+// launcher's busy feedback and stands down), then the table window (which
+// makes its dialogs and starts the game when first shown), watched by the
+// notification-area icon, until the game ends.
 #include <QApplication>
 
 #include "app/application_title.h"
 #include "app/display.h"
 #include "app/game_shell.h"
+#include "app/launch_feedback.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
@@ -16,6 +18,7 @@
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
+  const zimbral::LaunchFeedback launch;
   const auto app = zimbral::OpenDisplay(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
@@ -24,7 +27,10 @@ int main(int argc, char** argv) {
   zimbral::InstallAccessibleViews();
 
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
-  if (!guard.TakeFirstPlace()) return 0;
+  if (!guard.TakeFirstPlace()) {
+    launch.End();
+    return 0;
+  }
 
   const zimbral::PasswordHash reveal_password =
       zimbral::RevealPassword(zimbral::SettingsFilePath());

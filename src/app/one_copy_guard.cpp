@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -22,6 +23,12 @@ constexpr qint64 kMaxRequestBytes = 64;
 // but may not be listening or answering yet because it is starting itself.
 constexpr int kReachTimeoutMs = 3000;
 constexpr int kRetryPauseMs = 50;
+// A later start says its line and gets its answer at once; a connection
+// that says nothing for this long is closed.
+constexpr int kQuietConnectionMs = 2000;
+// The connections the running copy keeps open at once; a new one beyond
+// them closes the oldest.
+constexpr qsizetype kMaxConnections = 8;
 
 QString NameBase(const QString& title, const QString& directory) {
   return directory + QStringLiteral("/%1-%2").arg(title).arg(::getuid());
@@ -61,7 +68,7 @@ bool OneCopyGuard::TakeFirstPlace() {
     WarnOnErrorOutput(QStringLiteral("no private directory for the one-copy guard; it is off"));
     return true;
   }
-  if (lock_.tryLock(0)) {
+  if (lock_.tryLock(0) || TookOverUnreadableLock()) {
     // A name that nobody can reach would only keep later starts waiting.
     if (!Listen()) lock_.unlock();
     return true;
@@ -85,23 +92,52 @@ bool OneCopyGuard::Listen() {
   return false;
 }
 
+bool OneCopyGuard::TookOverUnreadableLock() {
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  if (lock_.error() != QLockFile::LockFailedError || lock_.getLockInfo(&pid, &host, &application)) {
+    return false;
+  }
+  // Removing takes the file's lock first, which a live owner holds for as
+  // long as it runs, also while it is still writing the file.
+  if (!lock_.removeStaleLockFile() || !lock_.tryLock(0)) return false;
+  WarnOnErrorOutput(QStringLiteral("the one-copy lock file could not be read; this copy took it over"));
+  return true;
+}
+
 void OneCopyGuard::ReadRequest() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    if (connections_.size() == kMaxConnections) Close(connections_.front());
+    connections_.append(socket);
     socket->setReadBufferSize(kMaxRequestBytes);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine()) {
-        if (socket->readLine(kMaxRequestBytes) != kFrontRequest) continue;
-        emit FrontRequested();
-        socket->write(kFrontDone);
-        socket->flush();
-      }
-      if (socket->bytesAvailable() >= kMaxRequestBytes) {
-        socket->abort();
-        socket->deleteLater();
-      }
+    auto* quiet = new QTimer(socket);
+    quiet->setSingleShot(true);
+    quiet->callOnTimeout(this, [this, socket] { Close(socket); });
+    quiet->start(kQuietConnectionMs);
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { Close(socket); });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, quiet] {
+      quiet->start(kQuietConnectionMs);
+      AnswerRequests(*socket);
     });
   }
+}
+
+void OneCopyGuard::AnswerRequests(QLocalSocket& socket) {
+  while (socket.canReadLine()) {
+    if (socket.readLine(kMaxRequestBytes) != kFrontRequest) continue;
+    emit FrontRequested();
+    socket.write(kFrontDone);
+    socket.flush();
+  }
+  if (socket.bytesAvailable() >= kMaxRequestBytes) Close(&socket);
+}
+
+void OneCopyGuard::Close(QLocalSocket* socket) {
+  // Aborting says the socket is disconnected, which comes back here.
+  if (!connections_.removeOne(socket)) return;
+  socket->abort();
+  socket->deleteLater();
 }
 
 bool OneCopyGuard::AskRunningCopyToFront() const {

@@ -5,13 +5,19 @@
 // waits until it has, and stands down. A copy killed without cleaning up
 // leaves a lock whose owner is gone, which the next start takes over.
 //
+// A lock file that cannot be read (left empty or garbled) is taken over
+// unless a live copy holds it. The running copy keeps only a few
+// connections open at once and closes those that stay silent.
+//
 // Whatever goes wrong, the game starts: a copy that cannot listen gives the
 // name up, and a later start that gets no answer from the running copy (it
 // is frozen, or stuck before its window) runs beside it. Each such case is
 // told in one line on the error output.
 #pragma once
 
+#include <QList>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -37,9 +43,14 @@ class OneCopyGuard : public QObject {
   void FrontRequested();
 
  private:
+  // True when the lock file could not be read, no live copy held it, and
+  // this copy holds it now.
+  bool TookOverUnreadableLock();
   // True when the copy listens for later starts.
   bool Listen();
   void ReadRequest();
+  void AnswerRequests(QLocalSocket& socket);
+  void Close(QLocalSocket* socket);
   // True once the running copy has answered that it is in front.
   bool AskRunningCopyToFront() const;
 
@@ -47,6 +58,8 @@ class OneCopyGuard : public QObject {
   const QString server_path_;
   QLockFile lock_;
   QLocalServer server_;
+  // The open connections of later starts, oldest first.
+  QList<QLocalSocket*> connections_;
 };
 
 }  // namespace zimbral

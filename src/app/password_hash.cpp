@@ -2,12 +2,33 @@
 
 #include <sodium.h>
 
+#include <cstdint>
+#include <regex>
+#include <string>
+
 namespace zimbral {
 namespace {
 
 bool SodiumReady() {
   static const bool ready = ::sodium_init() >= 0;
   return ready;
+}
+
+// The costs written in a hash: its memory in KiB, its passes and its lanes.
+const std::regex kCosts(R"(^\$argon2id?\$v=19\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\$)");
+
+// True when checking a password against `hash` costs no more than
+// libsodium's moderate level (three passes over 256 MiB, well under a
+// second), whatever else the text holds. A damaged or hostile setting could
+// otherwise ask for billions of passes or gigabytes at every reveal.
+bool CostsAreBearable(const std::string& hash) {
+  std::smatch costs;
+  if (!std::regex_search(hash, costs, kCosts)) return false;
+  const std::uint64_t memory_kib = std::stoull(costs[1].str());
+  const std::uint64_t passes = std::stoull(costs[2].str());
+  const std::uint64_t lanes = std::stoull(costs[3].str());
+  return memory_kib * 1024 <= crypto_pwhash_MEMLIMIT_MODERATE &&
+         passes <= crypto_pwhash_OPSLIMIT_MODERATE && lanes == 1;
 }
 
 }  // namespace
@@ -18,6 +39,7 @@ std::optional<PasswordHash> PasswordHash::Parse(std::string_view text) {
     return std::nullopt;
   }
   std::string hash(text);
+  if (!CostsAreBearable(hash)) return std::nullopt;
   // Decodes the whole string (algorithm, version, costs, salt and hash);
   // -1 means it is not a hash of a known kind.
   if (::crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,

@@ -19,7 +19,8 @@ inline constexpr std::string_view kDefaultRevealPasswordHash =
 
 class PasswordHash final : public PasswordChecker {
  public:
-  // Reads a hash string; nothing when the text is not one.
+  // Reads a hash string; nothing when the text is not one, or when its
+  // costs go beyond libsodium's moderate level.
   static std::optional<PasswordHash> Parse(std::string_view text);
   // Hashes `password` with a fresh random salt at libsodium's interactive
   // cost (about a tenth of a second); nothing when that memory is not to be

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cerrno>
 
@@ -23,6 +24,13 @@ bool IsPrivateDirectory(const QString& path) {
   return IsOwnDirectory(QFile::encodeName(path), info) && (info.st_mode & 0777) == 0700;
 }
 
+// A file can be made in `path`: it is not on a read-only or full file
+// system, nor marked immutable.
+bool CanMakeFilesIn(const QString& path) {
+  QTemporaryFile probe(path + QStringLiteral("/.zimbral-probe-XXXXXX"));
+  return probe.open();
+}
+
 }  // namespace
 
 bool MakePrivateDirectory(const QString& path) {
@@ -36,14 +44,17 @@ bool MakePrivateDirectory(const QString& path) {
 
 QString UserRuntimeDirectory() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && IsPrivateDirectory(runtime)) return runtime;
+  if (!runtime.isEmpty() && IsPrivateDirectory(runtime) && CanMakeFilesIn(runtime)) return runtime;
   const QString name = QStringLiteral("/zimbral-%1").arg(::getuid());
   const QString in_temp = QDir::tempPath() + name;
-  if (MakePrivateDirectory(in_temp)) return in_temp;
+  if (MakePrivateDirectory(in_temp) && CanMakeFilesIn(in_temp)) return in_temp;
   // Nobody else can take a name in the user's own cache folder.
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
   const QString in_cache = cache + name;
-  if (!cache.isEmpty() && QDir().mkpath(cache) && MakePrivateDirectory(in_cache)) return in_cache;
+  if (!cache.isEmpty() && QDir().mkpath(cache) && MakePrivateDirectory(in_cache) &&
+      CanMakeFilesIn(in_cache)) {
+    return in_cache;
+  }
   return {};
 }
 

@@ -11,10 +11,10 @@ namespace zimbral {
 // symbolic link, a file, or a directory owned by someone else.
 bool MakePrivateDirectory(const QString& path);
 
-// The user's runtime directory when it is the user's own with mode 0700;
-// else a private directory of the user's own in the temporary folder, or,
-// when someone else took that name first, in the user's cache folder. Empty
-// when none can be had.
+// The user's runtime directory when it is the user's own with mode 0700
+// and files can be made in it; else a private directory of the user's own
+// in the temporary folder, or, when someone else took that name first or it
+// cannot be written, in the user's cache folder. Empty when none can be had.
 QString UserRuntimeDirectory();
 
 }  // namespace zimbral

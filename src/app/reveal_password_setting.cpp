@@ -11,11 +11,12 @@
 namespace zimbral {
 namespace {
 
-// Only a regular file is read: opening a named pipe or a device could block
-// the start for good.
-bool IsRegularFile(const QString& path) {
+// Only a small regular file is read: opening a named pipe or a device could
+// block the start for good, and a huge file would be read whole.
+bool IsSmallRegularFile(const QString& path) {
   struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+         info.st_size <= kMaxSettingsFileBytes;
 }
 
 // The value as the player wrote it: a hash written without quotes reads as
@@ -35,7 +36,7 @@ QString SettingsFilePath() {
 }
 
 PasswordHash RevealPassword(const QString& path) {
-  if (!IsRegularFile(path)) return DefaultRevealPassword();
+  if (!IsSmallRegularFile(path)) return DefaultRevealPassword();
   const QString stored = StoredValue(path);
   if (auto hash = PasswordHash::Parse(stored.toStdString())) return *hash;
   if (stored.startsWith(QStringLiteral("sha256:"))) {

@@ -10,14 +10,17 @@
 namespace zimbral {
 
 inline constexpr char kRevealPasswordKey[] = "RevealPassword";
+// The largest settings file read: one hash needs about a hundred bytes, and
+// anything larger is damaged.
+inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 
 // The user's settings file: ~/.config/Zimbral/Zimbral.conf on Linux.
 QString SettingsFilePath();
 
 // The reveal password stored in the settings file at `path`. The default
 // password when that is not a regular file (a named pipe there must not
-// hold up the start), when the value is missing, or when it is not a
-// password hash; a verifier of the old "sha256:" form is no longer read, and
+// hold up the start) or is larger than kMaxSettingsFileBytes, when the value
+// is missing, or when it is not a password hash of bearable costs; a verifier of the old "sha256:" form is no longer read, and
 // the program says so on its error output.
 PasswordHash RevealPassword(const QString& path);
 

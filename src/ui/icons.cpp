@@ -93,6 +93,15 @@ QPixmap IconPixmap(const QString& name, QSize size, qreal dpr) {
   return result;
 }
 
+void PaintIcon(QPainter& painter, const QString& name, const QRectF& place) {
+  QSvgRenderer* svg = IconArt(name);
+  if (!svg) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  svg->render(&painter, place);
+  painter.restore();
+}
+
 QIcon IconFor(const QString& name) { return QIcon(new LazyIconEngine(name)); }
 
 }  // namespace zimbral

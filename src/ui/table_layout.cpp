@@ -7,8 +7,8 @@
 
 #include "ui/card_widget.h"
 #include "ui/game_fonts.h"
-#include "ui/icons.h"
 #include "ui/raised_label.h"
+#include "ui/round_marker.h"
 #include "ui/web_address.h"
 
 namespace zimbral {
@@ -68,10 +68,9 @@ std::array<CardWidget*, 3> AddHand(QWidget* window, const std::array<const char*
 // A round marker takes clicks but never the focus, and waits hidden until
 // the round it marks is won.
 QToolButton* AddMarker(QWidget* window, const char* name, QPoint at, const char* picture) {
-  auto* marker = new QToolButton(window);
+  auto* marker = new RoundMarker(QLatin1String(picture), window);
   marker->setObjectName(QLatin1String(name));
   marker->setGeometry(QRect(at, QSize(kMarkerSide, kMarkerSide)));
-  marker->setIcon(IconFor(QLatin1String(picture)));
   marker->setIconSize(QSize(kMarkerPictureSide, kMarkerPictureSide));
   marker->setFocusPolicy(Qt::NoFocus);
   marker->setCursor(Qt::PointingHandCursor);

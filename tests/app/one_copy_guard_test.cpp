@@ -1,7 +1,9 @@
 // One copy at a time: the later start of the same title stands down and
 // brings the running copy to the front, also across processes; a killed copy
-// blocks nothing; other titles run beside. Whatever keeps a later start from
-// reaching the running copy, it runs rather than ending unseen.
+// or a lock file that cannot be read blocks nothing; other titles run beside.
+// Whatever keeps a later start from reaching the running copy, it runs rather
+// than ending unseen. Clients that stay silent or come in crowds cost the
+// running copy only a few connections, and not for long.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,7 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
+#include <limits.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,6 +52,10 @@ class OneCopyGuardTest : public ::testing::Test {
   // The running copy's socket, for a client of its own.
   QString SocketPath(const QString& title) const {
     return Directory() + QStringLiteral("/%1-%2.socket").arg(title).arg(::getuid());
+  }
+
+  QString LockPath(const QString& title) const {
+    return Directory() + QStringLiteral("/%1-%2.lock").arg(title).arg(::getuid());
   }
 
   // Files whose names start with `title` in the guard's directory.
@@ -93,6 +101,26 @@ TEST_F(OneCopyGuardTest, CopyKilledWithoutCleaningUpDoesNotBlockTheNextStart) {
   OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
   EXPECT_FALSE(later.TakeFirstPlace());
   EXPECT_TRUE(SaysLine(*next, "front", 0)) << "the next start answers on the killed copy's name";
+}
+
+// A lock file left empty or garbled (a crash while it was written, a full
+// disk) and held by nobody: the next start takes the name over, and the one
+// after it comes to it.
+TEST_F(OneCopyGuardTest, ALockFileThatCannotBeReadIsTakenOver) {
+  for (const QByteArray& content :
+       {QByteArray(), QByteArray("garbage\n"), QByteArray("\x01\xff\x00\x7f", 4)}) {
+    QFile lock(LockPath(QStringLiteral("Zimbral")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(content);
+    lock.close();
+
+    const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+    OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+    EXPECT_FALSE(later.TakeFirstPlace()) << content.toHex().toStdString();
+    EXPECT_TRUE(SaysLine(*running, "front", 0)) << content.toHex().toStdString();
+    running->kill();
+    running->waitForFinished(kWaitMs);
+  }
 }
 
 TEST_F(OneCopyGuardTest, NameIsFreeOnceTheRunningCopyEndsAndOtherTitlesRunBeside) {
@@ -143,6 +171,47 @@ TEST_F(OneCopyGuardTest, RunningCopyCutsOffAFloodWithoutLineEnd) {
   OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
   EXPECT_FALSE(later.TakeFirstPlace());
   EXPECT_TRUE(SaysLine(*running, "front", 0));
+}
+
+// The local sockets that process `pid` has open.
+int OpenSockets(qint64 pid) {
+  const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+  int sockets = 0;
+  for (const QString& name : descriptors.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    char target[PATH_MAX];
+    const QByteArray path = QFile::encodeName(descriptors.filePath(name));
+    const ssize_t length = ::readlink(path.constData(), target, sizeof target);
+    if (length > 0 && QByteArray(target, length).startsWith("socket:")) ++sockets;
+  }
+  return sockets;
+}
+
+TEST_F(OneCopyGuardTest, RunningCopyClosesAConnectionThatSaysNothing) {
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  QLocalSocket silent;
+  silent.connectToServer(SocketPath(QStringLiteral("Zimbral")));
+  ASSERT_TRUE(silent.waitForConnected(kWaitMs));
+  EXPECT_TRUE(silent.waitForDisconnected(2 * kWaitMs));
+}
+
+// Many silent clients at once: the running copy keeps only a few of them
+// open, and still answers the later start that comes after them all.
+TEST_F(OneCopyGuardTest, RunningCopyKeepsOnlyAFewConnectionsOpen) {
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  const int before = OpenSockets(running->processId());
+  std::vector<std::unique_ptr<QLocalSocket>> crowd;
+  for (int i = 0; i < 64; ++i) {
+    crowd.push_back(std::make_unique<QLocalSocket>());
+    crowd.back()->connectToServer(SocketPath(QStringLiteral("Zimbral")));
+    ASSERT_TRUE(crowd.back()->waitForConnected(kWaitMs)) << i;
+  }
+
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(SaysLine(*running, "front", 0));
+  // By the time it answered, the running copy had taken every earlier
+  // connection.
+  EXPECT_LE(OpenSockets(running->processId()) - before, 10);
 }
 
 }  // namespace

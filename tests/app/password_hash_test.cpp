@@ -1,6 +1,6 @@
 // The reveal password's hash: the default accepts exactly the default
 // password, made hashes are salted afresh and read back, anything else is
-// not a hash.
+// not a hash, and neither is one that would cost more than a moment to check.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,12 @@
 
 namespace zimbral {
 namespace {
+
+// The default hash with its costs ("m=65536,t=2,p=1") replaced by `costs`.
+std::string WithCosts(const std::string& costs) {
+  std::string hash(kDefaultRevealPasswordHash);
+  return hash.replace(hash.find("m=65536,t=2,p=1"), 15, costs);
+}
 
 TEST(PasswordHash, DefaultAcceptsExactlyTheDefaultPassword) {
   const auto hash = PasswordHash::Parse(kDefaultRevealPasswordHash);
@@ -42,6 +48,19 @@ TEST(PasswordHash, AnythingElseIsNotAHash) {
            good + std::string(1, '\0') + "x", good + std::string(200, 'A'),
        }) {
     EXPECT_FALSE(PasswordHash::Parse(text)) << text;
+  }
+}
+
+// Checking a password against the hash must stay a matter of a moment: the
+// moderate level (256 MiB, 3 passes) at most, on one lane.
+TEST(PasswordHash, CostsBeyondTheModerateLevelAreNotAHash) {
+  for (const char* costs : {"m=65536,t=4294967295,p=1", "m=2097152,t=2,p=1",
+                            "m=262145,t=3,p=1", "m=65536,t=4,p=1", "m=65536,t=2,p=4",
+                            "m=99999999999,t=2,p=1"}) {
+    EXPECT_FALSE(PasswordHash::Parse(WithCosts(costs))) << costs;
+  }
+  for (const char* costs : {"m=262144,t=3,p=1", "m=8,t=1,p=1"}) {
+    EXPECT_TRUE(PasswordHash::Parse(WithCosts(costs))) << costs;
   }
 }
 

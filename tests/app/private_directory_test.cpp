@@ -9,7 +9,10 @@
 #include <map>
 #include <optional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,6 +122,43 @@ TEST_F(UserRuntimeDirectoryTest, TheSessionsDirectoryOnlyWhenItIsTheUsersOwnWith
   EXPECT_EQ(UserRuntimeDirectory().toStdString(), (temp_ + own_name_).toStdString());
   EXPECT_EQ(QFileInfo(open).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther)
       << "the session's directory is left as it is";
+}
+
+// Marks a directory immutable, as `chattr +i` does, for as long as it lives:
+// nothing can be made in it, whoever asks. Only root may do so.
+class ImmutableDirectory {
+ public:
+  explicit ImmutableDirectory(const QString& path)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY)) {
+    made_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 && SetFlags(flags_ | FS_IMMUTABLE_FL);
+  }
+  ~ImmutableDirectory() {
+    if (made_) SetFlags(flags_);
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ImmutableDirectory(const ImmutableDirectory&) = delete;
+  ImmutableDirectory& operator=(const ImmutableDirectory&) = delete;
+
+  bool Made() const { return made_; }
+
+ private:
+  bool SetFlags(int flags) const { return ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0; }
+
+  int fd_;
+  int flags_ = 0;
+  bool made_ = false;
+};
+
+// The session's directory is the user's own with mode 0700 but nothing can
+// be made in it (a read-only or immutable file system): the temporary
+// folder's, so that the one-copy rule still holds.
+TEST_F(UserRuntimeDirectoryTest, ASessionsDirectoryThatCannotBeWrittenLeadsToTheTemporaryFolder) {
+  const QString own = Base("own");
+  ASSERT_EQ(::mkdir(QFile::encodeName(own).constData(), 0700), 0);
+  const ImmutableDirectory unwritable(own);
+  if (!unwritable.Made()) GTEST_SKIP() << "only root can make a directory immutable";
+  environment_.Set("XDG_RUNTIME_DIR", own);
+  EXPECT_EQ(UserRuntimeDirectory().toStdString(), (temp_ + own_name_).toStdString());
 }
 
 // Another user took every name the game could use in the temporary folder

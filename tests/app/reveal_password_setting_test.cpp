@@ -1,7 +1,7 @@
 // The reveal password is read from the settings file as the player writes it
-// there; anything but a password hash in a regular file leaves the default
-// password in force, and a named pipe in place of the file does not hold up
-// the start.
+// there; anything but a password hash of bearable costs in a small regular
+// file leaves the default password in force, and neither a named pipe in
+// place of the file nor a huge file holds up the start.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -61,6 +61,11 @@ TEST_F(RevealPasswordSettingTest, MissingOrGarbledValuesLeaveTheDefaultPassword)
            "[General]\nRevealPassword=\"$argon2id$v=19\", \"$argon2id$v=19\"\n",
            "[Outro]\nRevealPassword=$argon2id$v=19$m=65536,t=2,p=1$Sgp3L9Rv4wmPUX/wCfzChw$"
            "BQcNGYI8Tk5HIXvn+b2EVtadIBqWhWsfXElTvtYyX2A\n",
+           // Costs that would freeze the reveal or take gigabytes.
+           "[General]\nRevealPassword=$argon2id$v=19$m=65536,t=4294967295,p=1$Sgp3L9Rv4wmPUX/"
+           "wCfzChw$BQcNGYI8Tk5HIXvn+b2EVtadIBqWhWsfXElTvtYyX2A\n",
+           "[General]\nRevealPassword=$argon2id$v=19$m=2097152,t=2,p=1$Sgp3L9Rv4wmPUX/"
+           "wCfzChw$BQcNGYI8Tk5HIXvn+b2EVtadIBqWhWsfXElTvtYyX2A\n",
        }) {
     EXPECT_EQ(ReadFrom(content).Text(), kDefaultRevealPasswordHash) << content;
   }
@@ -78,6 +83,22 @@ TEST_F(RevealPasswordSettingTest, AVerifierOfTheOldFormIsRefusedWithAWord) {
   EXPECT_EQ(read.Text(), kDefaultRevealPasswordHash);
   EXPECT_TRUE(said.contains(QStringLiteral("old sha256 form"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("zimbral-password"))) << said.toStdString();
+}
+
+// A settings file of the largest size is read; one byte more, or a gigabyte
+// (sparse, so that the test writes nothing), is damaged and not read at all.
+TEST_F(RevealPasswordSettingTest, AFileLargerThanTheBoundIsDamaged) {
+  const QByteArray hash = QByteArray::fromStdString(PasswordHash::Make("abre-te sésamo")->Text());
+  const QByteArray setting = "[General]\nRevealPassword=" + hash + "\n";
+  const auto padded = [&setting](qint64 size) {
+    return setting + "; " + QByteArray(size - setting.size() - 3, 'x') + "\n";
+  };
+  EXPECT_EQ(ReadFrom(padded(kMaxSettingsFileBytes)).Text(), hash.toStdString());
+  EXPECT_EQ(ReadFrom(padded(kMaxSettingsFileBytes + 1)).Text(), kDefaultRevealPasswordHash);
+
+  ReadFrom(setting);
+  ASSERT_TRUE(QFile::resize(path_, qint64{1} << 30));
+  EXPECT_EQ(RevealPassword(path_).Text(), kDefaultRevealPasswordHash);
 }
 
 // A named pipe, a directory or a link to a pipe where the file belongs: the

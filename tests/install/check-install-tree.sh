@@ -26,8 +26,8 @@ fail() {
 cmake --install "$build" --prefix "$tree" >/dev/null
 
 expected=(
-  bin/zimbral
-  bin/zimbral-password
+  games/zimbral
+  games/zimbral-password
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -57,10 +57,9 @@ for side in "${icon_sizes[@]}"; do
   fi
 done
 
-# desktop-file-validate of Debian 12 (0.26) predates the desktop entry format
-# 1.5 and so calls its SingleMainWindow key unknown; every other remark fails.
+# The menu entry as the target system's validator sees it: not a remark.
 desktop="$tree/share/applications/$app_id.desktop"
-remarks=$(desktop-file-validate "$desktop" 2>&1 | grep -v 'key "SingleMainWindow"' || true)
+remarks=$(desktop-file-validate "$desktop" 2>&1 || true)
 [ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
 
 # The id names the game's own domain, whose top level (.example) is not on

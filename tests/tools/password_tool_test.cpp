@@ -65,15 +65,22 @@ Ended RunWithInput(const QByteArray& input) {
 }
 
 // The longest passwords the dialog takes (255 UTF-16 units), a line ended
-// the Windows way, and a last line without its end.
+// the Windows way, a last line without its end, and a file whose editor put
+// a byte-order mark before the password: the mark is no part of what is
+// hashed, just as it is no part of what is counted.
 TEST(PasswordTool, PrintsAHashThatTakesThePassword) {
   const QByteArray plain = QString::fromUtf8("abre-te sésamo").toUtf8();
   const QByteArray longest(255, 'a');
   const QByteArray longest_wide = QString::fromUtf8("😀").repeated(127).toUtf8() + "a";
+  const QByteArray mark = "\xef\xbb\xbf";
   const struct {
     QByteArray line;
     QByteArray password;
-  } cases[] = {{plain + "\n", plain}, {longest + "\r\n", longest}, {longest_wide, longest_wide}};
+  } cases[] = {{plain + "\n", plain},
+               {longest + "\r\n", longest},
+               {longest_wide, longest_wide},
+               {mark + plain + "\n", plain},
+               {mark + longest + "\n", longest}};
   for (const auto& c : cases) {
     const Ended ended = RunWithInput(c.line);
     ASSERT_EQ(ended.status, 0) << ended.err.toStdString();
@@ -81,6 +88,7 @@ TEST(PasswordTool, PrintsAHashThatTakesThePassword) {
     const auto hash = PasswordHash::Parse(ended.out.chopped(1).toStdString());
     ASSERT_TRUE(hash) << ended.out.toStdString();
     EXPECT_TRUE(hash->Accepts(c.password.toStdString())) << c.line.toStdString();
+    EXPECT_FALSE(hash->Accepts((mark + c.password).toStdString())) << c.line.toStdString();
   }
 }
 
@@ -93,6 +101,9 @@ TEST(PasswordTool, RefusesWhatTheRevealDialogCouldNeverTake) {
            QByteArray("abre-te s\xe9samo\n"),  // Latin-1, not UTF-8
            QByteArray("\xc0\xaf\n"),           // an overlong encoding
            QByteArray("\xed\xa0\x80\n"),       // a lone surrogate
+           QByteArray("caf\xe9\n"),            // a letter cut off at the end
+           QByteArray("caf\xc3"),               // the same, without a line end
+           QByteArray("\xef\xbb\xbf\n"),       // only a byte-order mark: empty
        }) {
     const Ended ended = RunWithInput(line);
     EXPECT_EQ(ended.status, kRefused) << line.toStdString();

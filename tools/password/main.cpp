@@ -5,7 +5,8 @@
 //
 // It refuses (status 2) a password the reveal dialog could never take:
 // empty, longer than the dialog's field, holding a NUL or bytes that are not
-// UTF-8. It fails (status 1) when the hash cannot be made or written.
+// UTF-8 (a letter cut off at the end included). A byte-order mark before the
+// password, as some editors write at the start of a file, is not part of it. It fails (status 1) when the hash cannot be made or written.
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -83,17 +84,33 @@ std::optional<QByteArray> ReadPassword() {
   return ReadLine();
 }
 
+// The password as the reveal dialog would hand it over: the line decoded as
+// UTF-8, a byte-order mark at its start left out (it marks how a file is
+// encoded, not a letter of the password). The hash is made of exactly this
+// text, so that what is checked below is what is hashed.
+struct Password {
+  QString text;
+  bool is_utf8 = false;
+};
+
+Password Decode(const QByteArray& line) {
+  // Stateless: a sequence cut off at the end of the line is an error, not
+  // the start of a letter that never comes.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(line);
+  if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
+  return {text, !utf8.hasError()};
+}
+
 // Why the dialog could never take `password`; nothing when it could.
-const char* Unusable(const std::optional<QByteArray>& password) {
+const char* Unusable(const std::optional<QByteArray>& line, const Password& password) {
   static constexpr char kTooLong[] = "a senha é longa demais: o diálogo aceita 255 caracteres";
   static_assert(zimbral::TextInputDialog::kMaxLength == 255);
-  if (!password) return kTooLong;
-  if (password->isEmpty()) return "a senha não pode ser vazia";
-  if (password->contains('\0')) return "a senha não pode conter o caractere NUL";
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-  const QString text = utf8.decode(*password);
-  if (utf8.hasError()) return "a senha não está em UTF-8 válido";
-  if (text.size() > zimbral::TextInputDialog::kMaxLength) return kTooLong;
+  if (!line) return kTooLong;
+  if (line->contains('\0')) return "a senha não pode conter o caractere NUL";
+  if (!password.is_utf8) return "a senha não está em UTF-8 válido";
+  if (password.text.isEmpty()) return "a senha não pode ser vazia";
+  if (password.text.size() > zimbral::TextInputDialog::kMaxLength) return kTooLong;
   return nullptr;
 }
 
@@ -106,12 +123,13 @@ bool WriteLine(const std::string& line) {
 }  // namespace
 
 int main() {
-  const std::optional<QByteArray> password = ReadPassword();
-  if (const char* reason = Unusable(password)) {
+  const std::optional<QByteArray> line = ReadPassword();
+  const Password password = Decode(line.value_or(QByteArray()));
+  if (const char* reason = Unusable(line, password)) {
     std::fprintf(stderr, "zimbral-password: %s\n", reason);
     return kRefused;
   }
-  const auto hash = zimbral::PasswordHash::Make(password->toStdString());
+  const auto hash = zimbral::PasswordHash::Make(password.text.toStdString());
   if (!hash) {
     std::fputs("zimbral-password: memória insuficiente para o hash da senha\n", stderr);
     return kFailed;
