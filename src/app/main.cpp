@@ -5,6 +5,7 @@
 // the notification-area icon, until the game ends.
 #include <QApplication>
 
+#include "app/activation_token.h"
 #include "app/application_title.h"
 #include "app/display.h"
 #include "app/game_shell.h"
@@ -16,6 +17,7 @@
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
+  const QString activation_token = zimbral::LauncherActivationToken();
   const auto app = zimbral::OpenDisplay(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
   zimbral::InstallAccessibleViews();
 
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
-  if (!guard.TakeFirstPlace()) return 0;
+  if (!guard.TakeFirstPlace(activation_token)) return 0;
 
   const zimbral::PasswordHash reveal_password =
       zimbral::RevealPassword(zimbral::SettingsFilePath());

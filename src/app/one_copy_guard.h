@@ -11,6 +11,7 @@
 // told in one line on the error output.
 #pragma once
 
+#include <QByteArray>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -28,20 +29,22 @@ class OneCopyGuard : public QObject {
 
   // True when this copy is to run, holding the name until the guard is
   // destroyed if it can. False only when a running copy holds the name and
-  // has come to the front.
-  bool TakeFirstPlace();
+  // has come to the front; `activation_token`, the launcher's leave to bring
+  // a window forward, is passed on to it.
+  bool TakeFirstPlace(const QString& activation_token = {});
 
  signals:
-  // A later start asked this copy to come to the front; that start waits
-  // until the connected slots have run.
-  void FrontRequested();
+  // A later start asked this copy to come to the front, with the token its
+  // launcher gave it (or an empty one); that start waits until the connected
+  // slots have run.
+  void FrontRequested(const QString& activation_token);
 
  private:
   // True when the copy listens for later starts.
   bool Listen();
   void ReadRequest();
   // True once the running copy has answered that it is in front.
-  bool AskRunningCopyToFront() const;
+  bool AskRunningCopyToFront(const QByteArray& request) const;
 
   const bool has_directory_;
   const QString server_path_;

@@ -1,5 +1,6 @@
 #include "ui/table_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,8 +118,16 @@ void TableWindow::ConnectControls() {
             [this, r] { game_.ClickMarker(Side::User, r); });
   }
   connect(controls_.button2, &QPushButton::clicked, this, [this] { game_.AskAbout(); });
-  connect(controls_.bt_truco, &QPushButton::clicked, this, [this] { game_.CallTruco(); });
-  connect(controls_.bt_correr, &QPushButton::clicked, this, [this] { game_.Run(); });
+  // A call or a run leaves the keyboard on "Sobre", so that no Space can
+  // repeat it in the next hand.
+  connect(controls_.bt_truco, &QPushButton::clicked, this, [this] {
+    controls_.button2->setFocus();
+    game_.CallTruco();
+  });
+  connect(controls_.bt_correr, &QPushButton::clicked, this, [this] {
+    controls_.button2->setFocus();
+    game_.Run();
+  });
   // The table sees its keys before the button that has the focus does.
   for (QPushButton* button : {controls_.button2, controls_.bt_truco, controls_.bt_correr}) {
     button->installEventFilter(this);
@@ -178,6 +187,19 @@ void TableWindow::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   game_.Start();
+}
+
+// A click on the table while the game waits on a dialog makes the table
+// active under some window managers, the dialog staying on top without the
+// keyboard; the keyboard goes back to the dialog.
+void TableWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (QWidget* waited_on = QApplication::activeModalWidget();
+      waited_on && waited_on != this && waited_on->isVisible()) {
+    waited_on->raise();
+    waited_on->activateWindow();
+  }
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {
