@@ -7,9 +7,10 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-svg-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev qt6-wayland libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
+  weston
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian debootstrap reuse
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 #include <QList>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include "app/activation_token.h"
 
 namespace zimbral {
 namespace {
+
+// How long the desktop has to make the game active before it is mapped anew.
+constexpr int kActivationWaitMs = 250;
 
 bool BelongsTo(const QWidget* window, const QWidget* table) {
   for (const QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget()) {
@@ -32,16 +39,30 @@ void RestoreAndRaise(QWidget* window) {
   window->raise();
 }
 
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+// A compositor that cannot be asked to activate a window (it knows no
+// activation tokens) still gives the focus to a window that is mapped anew,
+// and puts the windows that belong to it above it.
+void MapAgainUnlessActive(QWidget* table) {
+  if (QGuiApplication::focusWindow() || !table->isVisible()) return;
+  table->hide();
+  table->show();
+}
+
 }  // namespace
 
-void BringGameToFront(QWidget* table) {
+void BringGameToFront(QWidget* table, const QString& activation_token) {
   RestoreAndRaise(table);
   QWidget* front = table;
   for (QWidget* dialog : OpenDialogsOf(table)) {
     RestoreAndRaise(dialog);
     front = dialog;
   }
-  front->activateWindow();
+  RequestActivation(front->windowHandle(), activation_token);
+  if (OnWayland()) {
+    QTimer::singleShot(kActivationWaitMs, table, [table] { MapAgainUnlessActive(table); });
+  }
 }
 
 void MinimiseDialogsOf(QWidget* table) {

@@ -5,13 +5,17 @@
 // the player can go on at once with the mouse or the keys.
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace zimbral {
 
 // Restores `table` and its open dialogs, raises them in that order and
-// activates the one in front.
-void BringGameToFront(QWidget* table);
+// activates the one in front, with the launcher's `activation_token` where
+// the desktop asks for one. Under a Wayland compositor that brings no window
+// forward on request, the table is mapped anew, which brings it forward.
+void BringGameToFront(QWidget* table, const QString& activation_token = {});
 
 // Minimises the dialogs open over `table`, so that they leave the screen
 // together with it.

@@ -10,7 +10,8 @@ namespace zimbral {
 
 int RunGameShell(QWidget& table, OneCopyGuard& guard) {
   TrayIcon tray(&table, QCoreApplication::applicationName());
-  QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray, &TrayIcon::BringWindowBack);
+  QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray,
+                   [&tray](const QString& activation_token) { tray.BringWindowBack(activation_token); });
   table.show();
   const int status = QApplication::exec();
   tray.Remove();

@@ -6,6 +6,7 @@
 // notification-area icon, until the game ends.
 #include <QApplication>
 
+#include "app/activation_token.h"
 #include "app/application_title.h"
 #include "app/display.h"
 #include "app/game_shell.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv) {
   const zimbral::LaunchFeedback launch;
+  const QString activation_token = zimbral::LauncherActivationToken();
   const auto app = zimbral::OpenDisplay(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
   zimbral::InstallAccessibleViews();
 
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
-  if (!guard.TakeFirstPlace()) {
+  if (!guard.TakeFirstPlace(activation_token)) {
     launch.End();
     return 0;
   }

@@ -4,6 +4,8 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #include <unistd.h>
 
@@ -12,13 +14,15 @@
 namespace zimbral {
 namespace {
 
-constexpr char kFrontRequest[] = "front\n";
+// "front", with the launcher's activation token after a blank when there is
+// one, on a line of its own.
+constexpr char kFrontRequest[] = "front";
 // The running copy's answer once its window is in front, so that a later
 // start ends only after its request has been carried out.
 constexpr char kFrontDone[] = "done\n";
 // A request or an answer is one short line; more without a line end is cut
 // off rather than buffered.
-constexpr qint64 kMaxRequestBytes = 64;
+constexpr qint64 kMaxRequestBytes = 512;
 // How long a later start keeps trying to reach a copy that holds the lock
 // but may not be listening or answering yet because it is starting itself.
 constexpr int kReachTimeoutMs = 3000;
@@ -34,11 +38,37 @@ QString NameBase(const QString& title, const QString& directory) {
   return directory + QStringLiteral("/%1-%2").arg(title).arg(::getuid());
 }
 
+// A token is passed on only as one word of printable ASCII that fits the
+// request line; anything else is no token a desktop gave.
+bool IsPassableToken(const QString& token) {
+  if (token.size() > kMaxRequestBytes - 16) return false;
+  return std::all_of(token.begin(), token.end(),
+                     [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
+
+QByteArray FrontRequest(const QString& activation_token) {
+  QByteArray request(kFrontRequest);
+  if (!activation_token.isEmpty() && IsPassableToken(activation_token)) {
+    request += ' ' + activation_token.toLatin1();
+  }
+  return request + '\n';
+}
+
+// The token of a front request line, or nothing when the line is no such
+// request.
+std::optional<QString> TokenOfFrontRequest(const QByteArray& line) {
+  const QList<QByteArray> words = line.trimmed().split(' ');
+  if (words.size() > 2 || words.front() != kFrontRequest) return std::nullopt;
+  const QString token = words.size() == 2 ? QString::fromLatin1(words.back()) : QString();
+  return IsPassableToken(token) ? token : QString();
+}
+
 // Sends the request on a connected socket; true once the running copy has
 // answered that it is in front.
-bool SentToFront(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+bool SentToFront(QLocalSocket& socket, const QByteArray& request,
+                 const QDeadlineTimer& deadline) {
   socket.setReadBufferSize(kMaxRequestBytes);
-  socket.write(kFrontRequest);
+  socket.write(request);
   while (!socket.canReadLine()) {
     if (socket.bytesAvailable() >= kMaxRequestBytes ||
         !socket.waitForReadyRead(deadline.remainingTime())) {
@@ -61,7 +91,7 @@ OneCopyGuard::OneCopyGuard(const QString& title, const QString& directory, QObje
   connect(&server_, &QLocalServer::newConnection, this, &OneCopyGuard::ReadRequest);
 }
 
-bool OneCopyGuard::TakeFirstPlace() {
+bool OneCopyGuard::TakeFirstPlace(const QString& activation_token) {
   // Without a private directory there is nowhere safe to hold the name; the
   // game runs unguarded rather than not at all.
   if (!has_directory_) {
@@ -78,7 +108,7 @@ bool OneCopyGuard::TakeFirstPlace() {
     WarnOnErrorOutput(QStringLiteral("cannot write the one-copy lock file; the guard is off"));
     return true;
   }
-  if (AskRunningCopyToFront()) return false;
+  if (AskRunningCopyToFront(FrontRequest(activation_token))) return false;
   WarnOnErrorOutput(QStringLiteral("the running copy does not answer; this one runs beside it"));
   return true;
 }
@@ -125,8 +155,9 @@ void OneCopyGuard::ReadRequest() {
 
 void OneCopyGuard::AnswerRequests(QLocalSocket& socket) {
   while (socket.canReadLine()) {
-    if (socket.readLine(kMaxRequestBytes) != kFrontRequest) continue;
-    emit FrontRequested();
+    const std::optional<QString> token = TokenOfFrontRequest(socket.readLine(kMaxRequestBytes));
+    if (!token) continue;
+    emit FrontRequested(*token);
     socket.write(kFrontDone);
     socket.flush();
   }
@@ -140,12 +171,12 @@ void OneCopyGuard::Close(QLocalSocket* socket) {
   socket->deleteLater();
 }
 
-bool OneCopyGuard::AskRunningCopyToFront() const {
+bool OneCopyGuard::AskRunningCopyToFront(const QByteArray& request) const {
   const QDeadlineTimer deadline(kReachTimeoutMs);
   while (!deadline.hasExpired()) {
     QLocalSocket socket;
     socket.connectToServer(server_path_);
-    if (socket.waitForConnected(deadline.remainingTime())) return SentToFront(socket, deadline);
+    if (socket.waitForConnected(deadline.remainingTime())) return SentToFront(socket, request, deadline);
     QThread::msleep(kRetryPauseMs);
   }
   return false;

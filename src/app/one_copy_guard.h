@@ -15,6 +15,7 @@
 // told in one line on the error output.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -34,13 +35,15 @@ class OneCopyGuard : public QObject {
 
   // True when this copy is to run, holding the name until the guard is
   // destroyed if it can. False only when a running copy holds the name and
-  // has come to the front.
-  bool TakeFirstPlace();
+  // has come to the front; `activation_token`, the launcher's leave to bring
+  // a window forward, is passed on to it.
+  bool TakeFirstPlace(const QString& activation_token = {});
 
  signals:
-  // A later start asked this copy to come to the front; that start waits
-  // until the connected slots have run.
-  void FrontRequested();
+  // A later start asked this copy to come to the front, with the token its
+  // launcher gave it (or an empty one); that start waits until the connected
+  // slots have run.
+  void FrontRequested(const QString& activation_token);
 
  private:
   // True when the lock file could not be read, no live copy held it, and
@@ -52,7 +55,7 @@ class OneCopyGuard : public QObject {
   void AnswerRequests(QLocalSocket& socket);
   void Close(QLocalSocket* socket);
   // True once the running copy has answered that it is in front.
-  bool AskRunningCopyToFront() const;
+  bool AskRunningCopyToFront(const QByteArray& request) const;
 
   const bool has_directory_;
   const QString server_path_;

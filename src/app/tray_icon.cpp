@@ -7,21 +7,32 @@
 #include "ui/icons.h"
 
 namespace zimbral {
+namespace {
+
+// How often the notification area is looked for while the window sits in it.
+constexpr int kTrayWatchMs = 1000;
+
+}  // namespace
 
 TrayIcon::TrayIcon(QWidget* window, const QString& tooltip, QObject* parent)
     : QObject(parent), window_(window), icon_(IconFor(QStringLiteral("app"))) {
   icon_.setToolTip(tooltip);
   connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::IconActivated);
   window->installEventFilter(this);
+  tray_watch_.setInterval(kTrayWatchMs);
+  connect(&tray_watch_, &QTimer::timeout, this, &TrayIcon::CheckTrayStillThere);
 }
 
-void TrayIcon::BringWindowBack() {
+void TrayIcon::BringWindowBack(const QString& activation_token) {
   if (!window_) return;
-  BringGameToFront(window_);
+  BringGameToFront(window_, activation_token);
   Remove();
 }
 
-void TrayIcon::Remove() { icon_.hide(); }
+void TrayIcon::Remove() {
+  tray_watch_.stop();
+  icon_.hide();
+}
 
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized() &&
@@ -38,6 +49,11 @@ void TrayIcon::GoToTray() {
   MinimiseDialogsOf(window_);
   window_->hide();
   icon_.show();
+  tray_watch_.start();
+}
+
+void TrayIcon::CheckTrayStillThere() {
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) BringWindowBack();
 }
 
 void TrayIcon::IconActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -3,14 +3,18 @@
 // takes its open dialogs off the screen and shows the icon; a double-click on
 // the icon, also while a dialog is open, brings the window and its dialogs
 // back and removes the icon. Single clicks and right clicks do nothing, and
-// there is no menu. Where the desktop has no notification area the window
-// minimises as usual, keeping its taskbar button as the way back.
+// there is no menu. The icon shows in a notification area of either kind: an
+// embedding tray on X, or a status-notifier host on the session bus. Where
+// the desktop has none the window minimises as usual, never hidden, keeping
+// its taskbar button as the way back; and should the notification area go
+// away while the window sits in it, the window comes back on the screen.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 
 namespace zimbral {
@@ -23,8 +27,9 @@ class TrayIcon : public QObject {
   TrayIcon(QWidget* window, const QString& tooltip, QObject* parent = nullptr);
 
   // Restores the window from the tray or the taskbar with its open dialogs
-  // above it (the game's way forward), and removes the icon.
-  void BringWindowBack();
+  // above it (the game's way forward), and removes the icon;
+  // `activation_token` is the launcher's leave to bring it forward, if any.
+  void BringWindowBack(const QString& activation_token = {});
   // Takes the icon out of the notification area.
   void Remove();
 
@@ -33,9 +38,12 @@ class TrayIcon : public QObject {
  private:
   void GoToTray();
   void IconActivated(QSystemTrayIcon::ActivationReason reason);
+  // Brings the window back once the notification area holding it has gone.
+  void CheckTrayStillThere();
 
   QPointer<QWidget> window_;
   QSystemTrayIcon icon_;
+  QTimer tray_watch_;
 };
 
 }  // namespace zimbral

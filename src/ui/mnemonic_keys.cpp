@@ -14,15 +14,18 @@ QString UnderlinedLetter(const QString& caption) {
   return caption.mid(amp + 1, 1);
 }
 
-bool IsPlainLetter(const QKeyEvent* event) {
-  return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+// A letter typed alone or with Alt: with Alt it reaches the dialog itself
+// only where the toolkit did not take it as the button's shortcut, because
+// the window manager left the dialog without the focus it has the keys of.
+bool IsLetter(const QKeyEvent* event) {
+  return !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
          event->text().size() == 1 && event->text().at(0).isLetter();
 }
 
 }  // namespace
 
 bool PressButtonOfLetter(QWidget* window, const QKeyEvent* event) {
-  if (!IsPlainLetter(event) || !qobject_cast<QAbstractButton*>(window->focusWidget())) {
+  if (!IsLetter(event) || !qobject_cast<QAbstractButton*>(window->focusWidget())) {
     return false;
   }
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {

@@ -110,6 +110,9 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   connect(correr, &QPushButton::clicked, this, [this] { done(Correr); });
   connect(venha, &QPushButton::clicked, this, [this] { done(Venha); });
   raise->setFocus();
+  // The raise is the dialog's default button: the frame that says what
+  // Enter does comes back to it whenever no other button has the focus.
+  raise->setDefault(true);
 
   CenterOnScreen(this);
 }

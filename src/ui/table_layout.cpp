@@ -116,8 +116,9 @@ QPushButton* AddButton(QWidget* window, const char* name, const QString& text,
   button->setGeometry(geometry);
   button->setFont(font);
   button->setCursor(Qt::PointingHandCursor);
-  // Enter presses the button that has the focus, as Space does.
-  button->setAutoDefault(true);
+  // A click leaves the keyboard where it was: only Tab brings it to a button,
+  // and only Space presses it. Enter is no key of the table's.
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/table_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -128,9 +129,15 @@ void TableWindow::ConnectControls() {
   }
   connect(controls_.button2, &QPushButton::clicked, this,
           acting(Action::Of(ActionKind::ShowAbout)));
-  connect(controls_.bt_truco, &QPushButton::clicked, this,
-          acting(Action::Of(ActionKind::CallTruco)));
-  connect(controls_.bt_correr, &QPushButton::clicked, this, acting(Action::Of(ActionKind::Run)));
+  // A call or a run leaves the keyboard on "Sobre", so that no Space can
+  // repeat it in the next hand.
+  for (const auto& [button, action] : {std::pair{controls_.bt_truco, ActionKind::CallTruco},
+                                       std::pair{controls_.bt_correr, ActionKind::Run}}) {
+    connect(button, &QPushButton::clicked, this, [this, action] {
+      controls_.button2->setFocus();
+      Act(Action::Of(action));
+    });
+  }
   // The table sees its keys before the button that has the focus does.
   for (QPushButton* button : {controls_.button2, controls_.bt_truco, controls_.bt_correr}) {
     button->installEventFilter(this);
@@ -227,6 +234,19 @@ void TableWindow::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   Act(Action::Of(ActionKind::Start));
+}
+
+// A click on the table while the game waits on a dialog makes the table
+// active under some window managers, the dialog staying on top without the
+// keyboard; the keyboard goes back to the dialog.
+void TableWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (QWidget* waited_on = QApplication::activeModalWidget();
+      waited_on && waited_on != this && waited_on->isVisible()) {
+    waited_on->raise();
+    waited_on->activateWindow();
+  }
 }
 
 // Closing the window ends the program; while a dialog waits, at once.

@@ -2,7 +2,8 @@
 // Started as `app_tests --hold-name TITLE DIR` it is instead the other copy of
 // the program that the one-copy tests need: it takes the name, says "first"
 // or "second" on standard output, and while it runs says "front" whenever it
-// is asked to come to the front.
+// is asked to come to the front, followed by the activation token it was
+// given, if any.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,8 +22,8 @@ int HoldName(const QString& title, const QString& directory) {
     std::puts("second");
     return 0;
   }
-  QObject::connect(&guard, &zimbral::OneCopyGuard::FrontRequested, [] {
-    std::puts("front");
+  QObject::connect(&guard, &zimbral::OneCopyGuard::FrontRequested, [](const QString& token) {
+    std::puts(token.isEmpty() ? "front" : qPrintable(QStringLiteral("front ") + token));
     std::fflush(stdout);
   });
   std::puts("first");

@@ -77,6 +77,26 @@ TEST_F(OneCopyGuardTest, LaterStartStandsDownOnceTheRunningCopyIsInFront) {
   EXPECT_TRUE(SaysLine(*running, "front", 0));
 }
 
+// The launcher's activation token reaches the running copy, which has the
+// window to bring forward; what is no single word of text is not passed on.
+TEST_F(OneCopyGuardTest, LaterStartPassesItsActivationTokenOn) {
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  const struct {
+    const char* token;
+    const char* heard;
+  } cases[] = {
+      {"launcher-1234_TIME5678", "front launcher-1234_TIME5678"},
+      {"", "front"},
+      {"two words", "front"},
+      {"line\nfront evil", "front"},
+  };
+  for (const auto& c : cases) {
+    OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+    EXPECT_FALSE(later.TakeFirstPlace(QString::fromUtf8(c.token))) << c.token;
+    EXPECT_TRUE(SaysLine(*running, c.heard, 0)) << c.token;
+  }
+}
+
 TEST_F(OneCopyGuardTest, LockOfACopyThatHasRunForHoursStillHolds) {
   const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
   const QStringList locks = QDir(Directory()).entryList({QStringLiteral("Zimbral-*.lock")});

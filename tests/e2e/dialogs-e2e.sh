@@ -115,6 +115,12 @@ press Return "$message"
 wait_until 5 no_dialog || fail "Enter did not close the message"
 table_takes_keys
 
+step "a click on the table while a message is open leaves the keys with the message"
+open_message
+xdotool mousemove --window "$table" 250 470 click 1  # the bare table below the cards
+wait_until 5 focused "$message" || fail "the table kept the keys ($(describe "$message"))"
+close_message_by_enter
+
 step "minimised with a message open, both come back by a double-click on the tray icon"
 open_message
 minimise_table

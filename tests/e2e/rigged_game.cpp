@@ -4,6 +4,7 @@
 // name "zimbral", it is the copy that a later start of the game looks for.
 #include <QApplication>
 
+#include "app/activation_token.h"
 #include "app/application_title.h"
 #include "app/game_shell.h"
 #include "app/one_copy_guard.h"
@@ -13,11 +14,12 @@
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
+  const QString activation_token = zimbral::LauncherActivationToken();
   QApplication app(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
-  if (!guard.TakeFirstPlace()) return 0;
+  if (!guard.TakeFirstPlace(activation_token)) return 0;
 
   zimbral::RiggedDeals deals;
   deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});

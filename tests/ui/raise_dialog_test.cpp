@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QTest>
 #include <ostream>
 
 #include "modal_driver.h"
@@ -120,6 +124,29 @@ TEST_P(RaiseDialogOffers, HasNoTitleBarButtonsAndBlinksItsTitle) {
 
 INSTANTIATE_TEST_SUITE_P(All, RaiseDialogOffers,
                          ::testing::Values(RaiseOffer::Truco, RaiseOffer::Seis, RaiseOffer::Nove));
+
+// The default frame tells what Enter does: the raise, also while the dialog
+// is inactive (another window took the keyboard away from its focused
+// button), never Correr.
+TEST(RaiseDialog, TheRaiseKeepsTheDefaultFrameWhileInactive) {
+  RaiseDialog dialog(RaiseOffer::Seis);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  const auto button = [&dialog](const char* caption) {
+    return testing::ButtonCaptioned(&dialog, QString::fromUtf8(caption));
+  };
+  QWidget* focus = dialog.focusWidget();
+  ASSERT_EQ(focus, button("&Nove"));
+  for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+    QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(focus, &event);
+    EXPECT_TRUE(button("&Nove")->isDefault()) << type;
+    EXPECT_FALSE(button("&Correr")->isDefault()) << type;
+    EXPECT_FALSE(button("&Venha")->isDefault()) << type;
+  }
+  QTest::keyClick(focus, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), RaiseDialog::Raise);
+}
 
 TEST(RaiseDialog, CaptionsAndTitlesNameTheOffer) {
   struct Case {

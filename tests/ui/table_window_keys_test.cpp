@@ -112,18 +112,49 @@ TEST_F(TableKeysTest, F12TwiceSwitchesTheComputersRaisesOffAndOnAgain) {
   EXPECT_FALSE(window_.State().raises_off);
 }
 
-TEST_F(TableKeysTest, EnterAndSpaceOnAFocusedButtonPressIt) {
+// Only Space presses the table button that has the focus: Enter is no key of
+// the table's, and the buttons are no default buttons.
+TEST_F(TableKeysTest, SpacePressesAFocusedButtonAndEnterDoesNot) {
   Rig(kFirstHand);
   Rig(kSecondHand);
   Start();
   Type(Qt::Key_Tab);
   Type(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), Control("BtCorrer"));
-  Answer(PressEnter());
+  for (const char* name : {"Button2", "BtTruco", "BtCorrer"}) {
+    EXPECT_FALSE(Control<QPushButton>(name)->autoDefault()) << name;
+  }
   Type(Qt::Key_Return);
+  EXPECT_EQ(TakeSeen(), QStringList{});
+  Answer(PressEnter());
+  Type(Qt::Key_Space);
   EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 1 Tento para Mim")});
   EXPECT_EQ(Control<QLabel>("LblEu")->text(), QStringLiteral("1"));
 }
+
+// A click on Truco or Correr leaves the keyboard on "Sobre": the Enter that
+// closes the message and the Enter or Space after it call and run no more.
+class TableButtonClickTest : public TableWindowTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TableButtonClickTest, LeavesNoKeyThatRepeatsTheCallOrTheRun) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  Answer(PressEnter());
+  Click(GetParam());
+  ASSERT_EQ(TakeSeen().size(), 1);
+  const QString eu = Control<QLabel>("LblEu")->text();
+  const QString voce = Control<QLabel>("LblVoce")->text();
+  EXPECT_EQ(KeyTarget(), Control("Button2"));
+  Type(Qt::Key_Return);
+  EXPECT_EQ(TakeSeen(), QStringList{});
+  EXPECT_EQ(Control<QLabel>("LblEu")->text(), eu);
+  EXPECT_EQ(Control<QLabel>("LblVoce")->text(), voce);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrucoAndCorrer, TableButtonClickTest,
+                         ::testing::Values("BtTruco", "BtCorrer"));
 
 // Space on Truco calls; the computer takes the call, which switches Truco off.
 // The focus must not pass on to Correr, where one more Space would run from

@@ -1,0 +1,29 @@
+#include "app/activation_token.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace zimbral {
+namespace {
+
+constexpr char kWaylandToken[] = "XDG_ACTIVATION_TOKEN";
+constexpr char kXToken[] = "DESKTOP_STARTUP_ID";
+
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
+}  // namespace
+
+QString LauncherActivationToken() {
+  const QString wayland = qEnvironmentVariable(kWaylandToken);
+  return wayland.isEmpty() ? qEnvironmentVariable(kXToken) : wayland;
+}
+
+void RequestActivation(QWindow* window, const QString& token) {
+  if (!window) return;
+  // The Wayland plugin presents the token it finds in the environment with
+  // its next activation request, and takes it away again.
+  if (OnWayland() && !token.isEmpty()) qputenv(kWaylandToken, token.toUtf8());
+  window->requestActivate();
+}
+
+}  // namespace zimbral
