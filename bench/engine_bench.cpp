@@ -27,8 +27,7 @@ struct BenchTable {
   BenchTable() { Act(Action::Of(ActionKind::Start)); }
 
   void Act(Action action) {
-    table.Apply(action, deals, events);
-    LetComputerAct(table, computer, deals, events);
+    table.Apply(action, deals, events, &computer);
   }
   // One decision of the player's.
   void PlayerActs() {

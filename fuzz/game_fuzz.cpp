@@ -159,23 +159,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RandomDeals deals(random);
   NormalComputer computer;
   Table table;
-  table.Apply(Action::Of(ActionKind::Start), deals, events);
+  table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
   CheckTable(table);
   for (int step = 0; step < 1000 && bytes.remaining_bytes() > 0 &&
                      table.Pending().kind != DecisionKind::Over;
        ++step) {
     const PerSide<int> before = table.State().score;
     events.StartStep();
-    // The player acts, and answers every dialog, until back at the table.
+    // The player acts, and answers every dialog, until back at the table;
+    // the bytes decide for the computer too, or leave it to the computer.
     do {
       const Table untouched = table;
-      if (!table.Apply(AnyAction(bytes), deals, events)) {
+      ComputerPlayer* seat = bytes.ConsumeBool() ? &computer : nullptr;
+      if (!table.Apply(AnyAction(bytes), deals, events, seat)) {
         Require(SameTable(table, untouched), "a closed action changed the table");
-        continue;
       }
-      LetComputerAct(table, computer, deals, events);
-    } while (table.Pending().InDialog() && bytes.remaining_bytes() > 0);
-    if (table.Pending().InDialog()) break;
+    } while (bytes.remaining_bytes() > 0 &&
+             (table.Pending().ForComputer() || table.Pending().InDialog()));
+    if (table.Pending().InDialog() || table.Pending().ForComputer()) break;
     CheckTable(table);
     // Within a game, scores grow by exactly what was announced.
     if (events.games_ended_in_step == 0 && !table.State().quit_requested) {

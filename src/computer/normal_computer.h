@@ -3,7 +3,8 @@
 // table, the player's cards among it.
 #pragma once
 
-#include "computer/computer_player.h"
+#include "game/computer_player.h"
+#include "game/table.h"
 
 namespace zimbral {
 

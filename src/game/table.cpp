@@ -100,17 +100,18 @@ void Table::LegalActions(ActionList& out) const {
   }
 }
 
-bool Table::Apply(Action action, DealSource& deals, EventSink& events) {
+bool Table::Apply(Action action, DealSource& deals, EventSink& events, ComputerPlayer* computer) {
   if (!IsLegal(action)) return false;
-  RulesInMotion rules(*this, deals, events);
+  RulesInMotion rules(*this, deals, events, computer);
   rules.Begin(action);
   rules.Run();
   return true;
 }
 
-void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events) {
+void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events,
+                    ComputerPlayer* computer) {
   if (!frames_.empty()) return;
-  RulesInMotion rules(*this, deals, events);
+  RulesInMotion rules(*this, deals, events, computer);
   rules.Begin(step, a, b);
   rules.Run();
 }

@@ -11,12 +11,16 @@
 //                                                         : player's choice;
 //     table.Apply(action, deals, events);  // the events up to the next decision
 //   }
+//
+// Given the computer, a step asks it at each of its decisions on the way and
+// runs on to the player's next decision.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "game/action.h"
+#include "game/computer_player.h"
 #include "game/deal_source.h"
 #include "game/decision.h"
 #include "game/events.h"
@@ -96,12 +100,16 @@ class Table {
 
   // Runs the rules from `action` to the next decision, telling `events` what
   // happens on the way; deals are drawn from `deals` when a hand is dealt.
-  // An action that is not open now does nothing and returns false.
-  bool Apply(Action action, DealSource& deals, EventSink& events);
+  // With `computer`, the computer decides on the way, up to the player's
+  // next decision. An action that is not open now does nothing and returns
+  // false.
+  bool Apply(Action action, DealSource& deals, EventSink& events,
+             ComputerPlayer* computer = nullptr);
 
   // Starts one step of the rules from the player's turn and runs it to the
   // next decision, whatever the table looks like: for tests and scenarios.
-  void RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events);
+  void RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events,
+               ComputerPlayer* computer = nullptr);
 
  private:
   friend class RulesInMotion;

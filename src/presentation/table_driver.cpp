@@ -9,15 +9,12 @@ void TableDriver::LooksFollow::Happened(const Event& event, const Table& table) 
 
 bool TableDriver::Act(Action action, EventSink& events) {
   LooksFollow follow(looks_, events);
-  if (!table_.Apply(action, deals_, follow)) return false;
-  LetComputerAct(table_, *computer_, deals_, follow);
-  return true;
+  return table_.Apply(action, deals_, follow, computer_);
 }
 
 void TableDriver::RunStep(RuleStep step, int a, int b, EventSink& events) {
   LooksFollow follow(looks_, events);
-  table_.RunStep(step, a, b, deals_, follow);
-  LetComputerAct(table_, *computer_, deals_, follow);
+  table_.RunStep(step, a, b, deals_, follow, computer_);
 }
 
 }  // namespace zimbral

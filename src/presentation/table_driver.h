@@ -4,7 +4,7 @@
 // out in order, each after the looks have followed it.
 #pragma once
 
-#include "computer/computer_player.h"
+#include "game/computer_player.h"
 #include "game/table.h"
 #include "presentation/looks.h"
 

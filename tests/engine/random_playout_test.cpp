@@ -126,7 +126,7 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
     SeededRandom random([seed] { return seed; });
     RandomDeals deals(random);
     Table table;
-    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
     CheckTable(table);
     for (int step = 0; step < 5000 && table.Pending().kind != DecisionKind::Over; ++step) {
       const PerSide<int> before = table.State().score;
@@ -136,8 +136,7 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
       // The player acts, and answers every dialog, until back at the table.
       do {
         const Action action = RandomOpenAction(table, chance);
-        ASSERT_TRUE(table.Apply(action, deals, events));
-        LetComputerAct(table, computer, deals, events);
+        ASSERT_TRUE(table.Apply(action, deals, events, &computer));
       } while (table.Pending().InDialog());
       ASSERT_LT(events.shown_in_step, 100) << "a step that does not end";
       CheckTable(table);

@@ -1,12 +1,14 @@
 // A computer player: it decides whenever the table waits for the computer.
 // It may copy the table and play the copies forward to look ahead; the
-// table itself it never changes.
+// table itself it never changes. The rules hold none: a step is given the
+// computer that sits at the table, as it is given the deals.
 #pragma once
 
 #include "game/action.h"
-#include "game/table.h"
 
 namespace zimbral {
+
+class Table;
 
 class ComputerPlayer {
  public:
@@ -15,8 +17,5 @@ class ComputerPlayer {
   // actions the table holds open.
   virtual Action Decide(const Table& table) = 0;
 };
-
-// Lets the computer act until the table waits for the player or has ended.
-void LetComputerAct(Table& table, ComputerPlayer& computer, DealSource& deals, EventSink& events);
 
 }  // namespace zimbral
