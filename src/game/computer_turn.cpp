@@ -52,14 +52,18 @@ void RulesInMotion::ComputerTurn(Frame& f) {
       if (f.at == 1 && table_.answer_.kind == ActionKind::Refuse) {
         return GoTo({Procedure::RefuseElevenPointHand, 0, 0, turn});
       }
-      return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, turn));
+      table_.returned_ = false;
+      if (OfferApplies(RaiseOffer::Truco)) return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, turn));
+      [[fallthrough]];
     case 2:
       if (table_.returned_) return Finish();
-      return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, turn));
+      if (OfferApplies(RaiseOffer::Seis)) return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, turn));
+      [[fallthrough]];
     case 3:
       if (table_.returned_) return Finish();
       TakeUpDialogSix();
-      return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, turn));
+      if (OfferApplies(RaiseOffer::Nove)) return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, turn));
+      [[fallthrough]];
     default:
       if (table_.returned_) return Finish();
       return GoTo({Procedure::LeadCard, 0, f.round});
@@ -85,7 +89,9 @@ void RulesInMotion::ComputerOpensHand(Frame& f) {
       if (f.at == 1 && table_.answer_.kind == ActionKind::Refuse) {
         return GoTo({Procedure::RefuseElevenPointHand, 0, 0, opens});
       }
-      return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, opens));
+      table_.returned_ = false;
+      if (OfferApplies(RaiseOffer::Truco)) return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, opens));
+      [[fallthrough]];
     default:
       if (table_.returned_) return Finish();
       return GoTo({Procedure::LeadCard, 0, f.round});
@@ -138,7 +144,7 @@ bool RulesInMotion::OfferApplies(RaiseOffer offer) const {
   return false;
 }
 
-// Makes the offer if it applies and the computer wants it; returns true
+// Makes the offer, which applies, if the computer wants it; returns true
 // when the player ran and the hand is closed. Accepted, the player's button
 // offers the raise above; raised, the button offers it too, and waits.
 void RulesInMotion::MakeOffer(Frame& f) {
@@ -150,7 +156,6 @@ void RulesInMotion::MakeOffer(Frame& f) {
   switch (f.at) {
     case 0:
       table_.returned_ = false;
-      if (!OfferApplies(offer)) return Finish();
       return AskComputer(f, 1, {DecisionKind::ComputerMayOffer, offer, false, f.round});
     case 1:
       if (table_.answer_.kind != ActionKind::Raise) return Finish();

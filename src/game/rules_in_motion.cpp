@@ -70,12 +70,18 @@ void RulesInMotion::Resume(Frame& f) {
   }
 }
 
+// The callee runs at once, and the caller resumes from the loop once it has
+// finished; GoTo runs the next step at once in the caller's place.
 void RulesInMotion::Invoke(Frame& f, std::uint8_t then, Frame callee) {
   f.at = then;
   table_.frames_.push(callee);
+  Resume(table_.frames_.top());
 }
 
-void RulesInMotion::GoTo(Frame next) { table_.frames_.top() = next; }
+void RulesInMotion::GoTo(Frame next) {
+  table_.frames_.top() = next;
+  Resume(table_.frames_.top());
+}
 
 void RulesInMotion::Finish() { table_.frames_.pop(); }
 

@@ -35,8 +35,14 @@ bool ComputerMayPlay(const TableState& s, Action a) {
          s.HandAt(Side::Computer, a.index).strength > 0;
 }
 
-bool OneOf(ActionKind kind, std::initializer_list<ActionKind> kinds) {
-  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+constexpr std::uint32_t KindsOf(std::initializer_list<ActionKind> kinds) {
+  std::uint32_t set = 0;
+  for (ActionKind kind : kinds) set |= 1u << static_cast<unsigned>(kind);
+  return set;
+}
+
+constexpr bool OneOf(ActionKind kind, std::uint32_t kinds) {
+  return (kinds >> static_cast<unsigned>(kind)) & 1u;
 }
 
 // Every action a decision could take, before the table's state says which
@@ -75,17 +81,18 @@ bool ActionList::Contains(Action action) const {
 bool Table::IsLegal(Action a) const {
   using enum ActionKind;
   switch (Pending().kind) {
-    case DecisionKind::NotStarted: return OneOf(a.kind, {Start, Close});
+    case DecisionKind::NotStarted: return OneOf(a.kind, KindsOf({Start, Close}));
     case DecisionKind::PlayerTurn: return OpenAtPlayerTurn(state_, a);
-    case DecisionKind::RaiseOffered: return OneOf(a.kind, {Accept, Raise, Refuse, Dismiss, Quit});
-    case DecisionKind::PlayAgain: return OneOf(a.kind, {Accept, Refuse, Dismiss, Quit});
-    case DecisionKind::Manilhas: return OneOf(a.kind, {Dismiss, Quit});
+    case DecisionKind::RaiseOffered:
+      return OneOf(a.kind, KindsOf({Accept, Raise, Refuse, Dismiss, Quit}));
+    case DecisionKind::PlayAgain: return OneOf(a.kind, KindsOf({Accept, Refuse, Dismiss, Quit}));
+    case DecisionKind::Manilhas: return OneOf(a.kind, KindsOf({Dismiss, Quit}));
     case DecisionKind::About: return a.kind == Dismiss;
     case DecisionKind::ComputerLeads:
     case DecisionKind::ComputerAnswers: return ComputerMayPlay(state_, a);
     case DecisionKind::ComputerHearsCall:
-    case DecisionKind::ComputerElevenHand: return OneOf(a.kind, {Accept, Refuse});
-    case DecisionKind::ComputerMayOffer: return OneOf(a.kind, {Raise, Pass});
+    case DecisionKind::ComputerElevenHand: return OneOf(a.kind, KindsOf({Accept, Refuse}));
+    case DecisionKind::ComputerMayOffer: return OneOf(a.kind, KindsOf({Raise, Pass}));
     case DecisionKind::Over: return false;
   }
   return false;

@@ -185,5 +185,20 @@ TEST(DealStatistics, EveryCardEquallyLikelyInEveryPosition) {
   }
 }
 
+// The deals' own uniform draw gives exactly what the standard distribution
+// gives from the same words, for every count a deal or a player asks for,
+// the rejected low words included.
+TEST(DealStatistics, UniformDrawsAreTheStandardDistributions) {
+  for (const int count : {1, 2, 3, 4, 7, 13, 40, 52, 1000, 65537}) {
+    MersenneTwister32 ours(20261216u);
+    MersenneTwister32 standard(20261216u);
+    for (int draw = 0; draw < 200000; ++draw) {
+      ASSERT_EQ(UniformBelow(ours, count),
+                std::uniform_int_distribution<int>(0, count - 1)(standard))
+          << "count " << count << ", draw " << draw;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zimbral
