@@ -81,6 +81,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
     : QWidget(parent, kFrame),
       own_deals_(std::move(own_deals)),
       controls_(BuildTable(this)),
+      speech_(MakeSpeechAnnouncer(), [this]() -> const TableState& { return game_.State(); }),
       view_(this, [this](const TableState& state) { Display(state); }),
       game_(view_, deals ? *deals : *own_deals_, computer_, reveal_password) {
   setObjectName(QStringLiteral("FormTruco"));
@@ -88,6 +89,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   setWindowIcon(IconFor(QStringLiteral("app")));
   setFixedSize(kWidth, kHeight);
   ConnectControls();
+  ChainFocus();
   DescribeTable(this);
   controls_.button2->setFocus();
   Display(game_.State());
@@ -125,6 +127,21 @@ void TableWindow::ConnectControls() {
   }
 }
 
+void TableWindow::ChainFocus() {
+  QWidget* previous = nullptr;
+  for (QWidget* control : {static_cast<QWidget*>(controls_.user_hand[0]),
+                           static_cast<QWidget*>(controls_.user_hand[1]),
+                           static_cast<QWidget*>(controls_.user_hand[2]),
+                           static_cast<QWidget*>(controls_.virada),
+                           static_cast<QWidget*>(controls_.button2),
+                           static_cast<QWidget*>(controls_.bt_truco),
+                           static_cast<QWidget*>(controls_.bt_correr)}) {
+    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
 void TableWindow::Display(const TableState& state) {
   DisplayHand(controls_.comp_hand, Side::Computer, state);
   DisplayHand(controls_.user_hand, Side::User, state);
@@ -138,6 +155,7 @@ void TableWindow::Display(const TableState& state) {
   NameScores(controls_);
   DisplayCallButton(controls_.bt_truco, state.stake, controls_.button2);
   EnableButton(controls_.bt_correr, state.user_may_run, controls_.button2);
+  speech_.Shown(state);
 }
 
 // The back-design menu opens by itself on a right click over the computer's

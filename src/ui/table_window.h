@@ -10,6 +10,7 @@
 #include "computer/computer_player.h"
 #include "game/game.h"
 #include "ui/table_layout.h"
+#include "ui/table_speech.h"
 #include "ui/window_table_view.h"
 
 class QCloseEvent;
@@ -50,6 +51,8 @@ class TableWindow : public QWidget {
               const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
+  // The player's cards and the vira join the buttons in the focus chain.
+  void ChainFocus();
   // Makes every control show what `state` holds.
   void Display(const TableState& state);
   void OfferBackDesignMenu(const QWidget* card, QPoint pos);
@@ -59,6 +62,7 @@ class TableWindow : public QWidget {
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
   ComputerPlayer computer_;
   TableControls controls_;
+  TableSpeech speech_;
   WindowTableView view_;
   Game game_;
   bool shown_ = false;
