@@ -1,12 +1,32 @@
 #include <libspeechd.h>
 
-#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <cstdlib>
 
 #include "ui/announcer.h"
 
 namespace zimbral {
 namespace {
+
+// Whether the desktop has assistive technology switched on: what a screen
+// reader sets on the accessibility bus when it starts. Asked anew each time,
+// as a screen reader may start or stop during a game; Qt's own flag for it is
+// set only some time after the table is first shown.
+bool AssistiveTechnologyOn() {
+  QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                     QStringLiteral("org.freedesktop.DBus.Properties"),
+                     QDBusConnection::sessionBus());
+  if (!bus.isValid()) return false;
+  for (const char* property : {"ScreenReaderEnabled", "IsEnabled"}) {
+    const QDBusReply<QDBusVariant> on =
+        bus.call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"),
+                 QString::fromLatin1(property));
+    if (on.isValid() && on.value().variant().toBool()) return true;
+  }
+  return false;
+}
 
 // One connection to speech-dispatcher, opened when first needed. The game
 // never starts the service itself: a screen reader that speaks has it
@@ -16,7 +36,7 @@ class SpeechAnnouncer final : public Announcer {
   ~SpeechAnnouncer() override { Close(); }
 
   void Announce(const QString& text) override {
-    if (!QAccessible::isActive() || !Connected()) return;
+    if (!AssistiveTechnologyOn() || !Connected()) return;
     // A message waits for what the screen reader is saying, and the screen
     // reader's own interruptions do not cut it short.
     if (spd_say(connection_, SPD_MESSAGE, text.toUtf8().constData()) < 0) Close();
