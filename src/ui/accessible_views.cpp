@@ -109,6 +109,12 @@ QAccessibleInterface* MakeAccessible(const QString& class_name, QObject* object)
 
 void InstallAccessibleViews() { QAccessible::installFactory(&MakeAccessible); }
 
+void PresentAnew(QWidget* widget) {
+  if (QAccessibleInterface* was = QAccessible::queryAccessibleInterface(widget)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(was));
+  }
+}
+
 void HideFromAssistiveTechnology(QWidget* decoration) {
   decoration->setProperty(kDecorative, true);
 }

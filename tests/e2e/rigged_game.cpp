@@ -10,12 +10,14 @@
 #include "app/private_directory.h"
 #include "default_password_in_the_clear.h"
 #include "rigged_deals.h"
+#include "ui/accessible_views.h"
 #include "ui/table_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString title = zimbral::ApplicationTitle(QCoreApplication::applicationFilePath());
   QCoreApplication::setApplicationName(title);
+  zimbral::InstallAccessibleViews();
   zimbral::OneCopyGuard guard(title, zimbral::UserRuntimeDirectory());
   if (!guard.TakeFirstPlace()) return 0;
 
