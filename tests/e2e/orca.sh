@@ -6,7 +6,8 @@
 # dummy output module (nothing is played; its log keeps every sentence it is
 # given), Orca in Portuguese with braille off and its debug log on, and the
 # game with its first deal rigged. Then plays by keys as a blind player does:
-# types a password into the F9 box, goes to the first card with Tab, plays it
+# types a password into the F9 box, opens the manilhas with F5, goes to the
+# first card with Tab, plays it
 # with Space, hears the hand again with Ctrl+M inside the computer's truco
 # offer, accepts it with V, plays the second card with F3 and closes the
 # points message. At each step it checks what was said, in order: Orca's
@@ -107,6 +108,12 @@ expect "Sobre botão de apertar."
 if said | tail -n +"$((before_password + 1))" | grep -qiE '^(x|y|z|xyz|asterisco|ponto|•+|\*+)$'; then
   fail "the password was spoken: $(said | tail -n +"$((before_password + 1))")"
 fi
+
+step "F5: the manilhas are named"
+key F5
+expect "Manilhas diálogo Gato: Dama de Paus. Copa: Dama de Copas. Espadilha: Dama de Espadas. Mole: Dama de Ouros."
+key Return
+expect "Sobre botão de apertar."
 
 step "Tab to the first card, Space plays it"
 key Tab; key Tab; key Tab
