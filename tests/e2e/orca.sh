@@ -146,7 +146,9 @@ key ctrl+p
 expect "Placar: você 0, computador 3."
 
 step "no card of the computer's hand was named before it was played"
-all=$(said)
+# The manilhas dialog names the four manilhas, face up for everyone; two of
+# them happen to be in the computer's hand.
+all=$(said | grep -v '^Manilhas diálogo ')
 first_line() { echo "$all" | grep -nF -- "$1" | head -n1 | cut -d: -f1; }
 for card in "Dama de Ouros" "Rei de Copas"; do
   [ "$(first_line "$card")" = "$(first_line "O computador jogou $card.")" ] ||
