@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
   weston
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+  libspeechd-dev speech-dispatcher orca locales
   desktop-file-utils appstream dpkg-dev lintian debootstrap reuse
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )
@@ -23,16 +24,25 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 else
   sudo=(sudo)
 fi
 
+# The screen-reader check speaks Portuguese, as the game's players do.
+generate_portuguese_locale() {
+  locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8' && return 0
+  "${sudo[@]}" sed -i 's/^# *\(pt_BR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  "${sudo[@]}" locale-gen >/dev/null
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  generate_portuguese_locale
+  exit 0
+fi
+
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_portuguese_locale

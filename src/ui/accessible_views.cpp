@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 
 #include "ui/blinking_label.h"
 #include "ui/card_widget.h"
@@ -63,9 +64,30 @@ class AccessibleCaption : public QAccessibleWidget {
   }
 };
 
+// A field whose text is hidden on screen: a password field that tells
+// assistive technology neither its characters nor how many there are. It
+// has no text to read, so no typing in it is ever announced.
+class AccessibleSecretField : public QAccessibleWidget {
+ public:
+  explicit AccessibleSecretField(QLineEdit* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.passwordEdit = true;
+    state.editable = true;
+    return state;
+  }
+};
+
+bool HidesItsText(const QLineEdit* field) { return field->echoMode() != QLineEdit::Normal; }
+
 QAccessibleInterface* MakeAccessible(const QString& class_name, QObject* object) {
   if (object->isWidgetType() && object->property(kDecorative).toBool()) {
     return new AccessibleDecoration(static_cast<QWidget*>(object));
+  }
+  if (auto* field = qobject_cast<QLineEdit*>(object); field && HidesItsText(field)) {
+    return new AccessibleSecretField(field);
   }
   if (class_name == QLatin1String(CardWidget::staticMetaObject.className())) {
     return new AccessibleCard(static_cast<CardWidget*>(object));
@@ -86,6 +108,12 @@ QAccessibleInterface* MakeAccessible(const QString& class_name, QObject* object)
 }  // namespace
 
 void InstallAccessibleViews() { QAccessible::installFactory(&MakeAccessible); }
+
+void PresentAnew(QWidget* widget) {
+  if (QAccessibleInterface* was = QAccessible::queryAccessibleInterface(widget)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(was));
+  }
+}
 
 void HideFromAssistiveTechnology(QWidget* decoration) {
   decoration->setProperty(kDecorative, true);

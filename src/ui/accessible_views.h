@@ -16,4 +16,9 @@ void InstallAccessibleViews();
 // bevel or an icon that only adorns what stands beside it.
 void HideFromAssistiveTechnology(QWidget* decoration);
 
+// Makes assistive technology see `widget` anew after a change in what it is,
+// such as a text field turned into a password field: the way it presented
+// itself before may already have been read.
+void PresentAnew(QWidget* widget);
+
 }  // namespace zimbral

@@ -6,12 +6,13 @@
 #include <QString>
 
 #include "game/card.h"
+#include "presentation/card_words.h"
 #include "presentation/looks.h"
 
 namespace zimbral {
 
 // What every card view that shows its back is called: it gives nothing away.
-inline constexpr char kFaceDownName[] = "Carta virada para baixo";
+inline constexpr const char* kFaceDownName = kFaceDownWords;
 
 // "Seis de Copas": the rank's name, then the suit's.
 QString CardName(Card card);

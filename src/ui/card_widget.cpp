@@ -1,5 +1,6 @@
 #include "ui/card_widget.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,6 +51,10 @@ void CardWidget::paintEvent(QPaintEvent*) {
   // The art's corners are transparent, so the owner's colour shows there.
   QPainter painter(this);
   painter.drawPixmap(0, 0, CardRenderer::Shared().Pixmap(image_name_, devicePixelRatioF()));
+  if (hasFocus()) {
+    painter.setPen(QPen(Qt::yellow, 3));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
 }
 
 void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -60,6 +65,20 @@ void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void CardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+}  // namespace zimbral
+
+namespace zimbral {
+
+void CardWidget::keyPressEvent(QKeyEvent* event) {
+  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                     event->key() == Qt::Key_Space;
+  if (press && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) emit clicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace zimbral

@@ -43,6 +43,11 @@ class CardWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Enter or Space on a card that has the keyboard focus clicks it.
+  void keyPressEvent(QKeyEvent* event) override;
+  // The card with the focus wears a frame.
+  void focusInEvent(QFocusEvent*) override { update(); }
+  void focusOutEvent(QFocusEvent*) override { update(); }
 
  private:
   void UpdateAccessibleName();

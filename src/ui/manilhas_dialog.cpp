@@ -69,9 +69,14 @@ ManilhasDialog::ManilhasDialog(QWidget* parent)
 
 void ManilhasDialog::Show(const std::array<Card, 4>& manilhas, Answered answered) {
   const std::array<CardWidget*, 4> widgets{gato_, copa_, espa_, mole_};
+  QStringList spoken;
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     widgets[i]->Display(manilhas[i], CardLooks{}, true);
+    const auto* box = static_cast<const QGroupBox*>(widgets[i]->parentWidget());
+    spoken << box->title() + QStringLiteral(": ") + widgets[i]->shownCard();
   }
+  // A screen reader says the four manilhas as the dialog opens.
+  setAccessibleDescription(spoken.join(QStringLiteral(". ")) + QStringLiteral("."));
   OpenModal(*this, [answered = std::move(answered)](int result) {
     answered(result == Quit ? ActionKind::Quit : ActionKind::Dismiss);
   });

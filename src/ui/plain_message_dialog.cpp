@@ -21,6 +21,9 @@ PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& te
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle(caption);
+  // The caption is the program's file name; a screen reader says the game's
+  // own name, as the table's title reads.
+  if (parent) setAccessibleName(parent->window()->windowTitle());
   setFont(GameFont(FontFace::Sans, kFontPixels));
   setMinimumWidth(kMinimumWidth);
 

@@ -88,6 +88,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
       own_deals_(std::move(own_deals)),
       reveal_password_(reveal_password),
       controls_(BuildTable(this)),
+      speech_(MakeSpeechAnnouncer()),
       driver_(computer_, deals ? *deals : *own_deals_),
       playback_(this, driver_, [this](const TableState& state, const TableLooks& looks) {
         Display(state, looks);
@@ -97,6 +98,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   setWindowIcon(IconFor(QStringLiteral("app")));
   setFixedSize(kWidth, kHeight);
   ConnectControls();
+  ChainFocus();
   DescribeTable(this);
   controls_.button2->setFocus();
   Display(driver_.State(), driver_.Looks());
@@ -150,6 +152,21 @@ void TableWindow::Act(Action action) {
   if (!revealing_) playback_.Act(action);
 }
 
+void TableWindow::ChainFocus() {
+  QWidget* previous = nullptr;
+  for (QWidget* control : {static_cast<QWidget*>(controls_.user_hand[0]),
+                           static_cast<QWidget*>(controls_.user_hand[1]),
+                           static_cast<QWidget*>(controls_.user_hand[2]),
+                           static_cast<QWidget*>(controls_.virada),
+                           static_cast<QWidget*>(controls_.button2),
+                           static_cast<QWidget*>(controls_.bt_truco),
+                           static_cast<QWidget*>(controls_.bt_correr)}) {
+    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
 void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
   DisplayHand(controls_.user_hand, Side::User, state, looks);
@@ -163,6 +180,7 @@ void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   NameScores(controls_);
   DisplayCallButton(controls_.bt_truco, state.stake, controls_.button2);
   EnableButton(controls_.bt_correr, state.user_may_run, controls_.button2);
+  speech_.Shown({state, looks});
 }
 
 // The back-design menu opens by itself on a right click over the computer's

@@ -13,6 +13,7 @@
 #include "presentation/table_driver.h"
 #include "ui/table_layout.h"
 #include "ui/table_playback.h"
+#include "ui/table_speech.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -56,6 +57,8 @@ class TableWindow : public QWidget {
               const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
+  // The player's cards and the vira join the buttons in the focus chain.
+  void ChainFocus();
   // Makes every control show what `state` holds, with `looks`.
   void Display(const TableState& state, const TableLooks& looks);
   // The player's action at the table, when the window is idle.
@@ -71,6 +74,7 @@ class TableWindow : public QWidget {
   const PasswordChecker& reveal_password_;
   NormalComputer computer_;
   TableControls controls_;
+  TableSpeech speech_;
   TableDriver driver_;
   TablePlayback playback_;
   bool shown_ = false;

@@ -1,5 +1,7 @@
 #include "ui/text_input_dialog.h"
 
+#include "ui/accessible_views.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,7 @@ TextInputDialog::TextInputDialog(const QString& caption, const QString& prompt,
 
   field_->setMaxLength(kMaxLength);
   field_->setEchoMode(echo);
+  PresentAnew(field_);
   field_->setMinimumWidth(kFieldWidth);
 
   auto* layout = new QVBoxLayout(this);

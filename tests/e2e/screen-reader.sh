@@ -48,11 +48,11 @@ wait_until 30 listening || fail "the AT-SPI listener did not start: $(cat "$work
 # heard NAME DESCRIPTION: a change was announced on a control read so.
 heard() { grep -qP "\t\Q$1\E\t\Q$2\E$" "$events"; }
 
-# check_dialog TITLE ANSWER: the dialog TITLE, just opened, is read out in
-# full; the key ANSWER closes it.
+# check_dialog TITLE ANSWER [NAME]: the dialog TITLE, just opened, is read
+# out in full under NAME (its title unless given); the key ANSWER closes it.
 check_dialog() {
-  local title=$1 answer=$2
-  read_out dialog "$title" || fail "the dialog \"$title\" as read over AT-SPI"
+  local title=$1 answer=$2 name=${3:-$1}
+  read_out dialog "$name" || fail "the dialog \"$name\" as read over AT-SPI"
   wait_until 10 has_dialog_named "$title" || fail "no \"$title\" window"
   press "$answer" "$(dialog_named "$title")"
   wait_until 10 no_dialog || fail "the dialog \"$title\" stayed"
@@ -81,14 +81,14 @@ check_dialog Zimbral Escape
 xdotool mousemove --window "$table" 50 70 click 1
 check_dialog "Atenção" Return
 press F12 "$table"
-check_dialog zimbral Return
+check_dialog zimbral Return Zimbral
 press F12 "$table"
-check_dialog zimbral Return
+check_dialog zimbral Return Zimbral
 press F9 "$table"
 read_out dialog Senha || fail "the password dialog as read over AT-SPI"
 wait_until 10 has_dialog_named Senha || fail "no \"Senha\" window"
 press Escape "$(dialog_named Senha)"
-check_dialog zimbral Return
+check_dialog zimbral Return Zimbral
 running "$game" || fail "the game ended"
 
 step "a card played with F2 is announced on the table"

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include "table_window_fixture.h"
 #include "ui/about_dialog.h"
@@ -139,6 +141,24 @@ TEST_F(TableAccessibility, NamesFollowThePlayAndTheComputersHandStaysFaceDown) {
   EXPECT_EQ(NameOf(Control("sCarta01")), QStringLiteral("Cinco de Espadas (F2)"));
   for (const char* card : {"mCarta02", "mCarta03"}) {
     EXPECT_EQ(NameOf(Control(card)), QString::fromUtf8(kFaceDownName)) << card;
+  }
+}
+
+// Assistive technology hears that a password is being typed, never its
+// characters nor how many there are.
+TEST(DialogAccessibility, APasswordFieldTellsNeitherItsCharactersNorTheirCount) {
+  QLineEdit field;
+  field.setEchoMode(QLineEdit::Password);
+  field.show();
+  QTest::keyClicks(&field, QStringLiteral("xyz"));
+  ASSERT_EQ(field.text(), QStringLiteral("xyz"));
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&field);
+  EXPECT_EQ(read->role(), QAccessible::EditableText);
+  EXPECT_TRUE(read->state().passwordEdit);
+  EXPECT_EQ(read->textInterface(), nullptr);
+  EXPECT_EQ(read->valueInterface(), nullptr);
+  for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Value, QAccessible::Description}) {
+    EXPECT_TRUE(read->text(kind).isEmpty()) << kind << read->text(kind).toStdString();
   }
 }
 

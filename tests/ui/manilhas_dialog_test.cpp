@@ -55,6 +55,16 @@ TEST_F(ManilhasDialogTest, ShowsTheManilhasOfTheLastDealEachTimeItRuns) {
   EXPECT_EQ(dialog_.pos(), QPoint(ManilhasDialog::kLeft, ManilhasDialog::kTop));
 }
 
+// A screen reader says the four manilhas of this deal as the dialog opens.
+TEST_F(ManilhasDialogTest, ItsSpokenDescriptionNamesTheManilhasOfTheDeal) {
+  const auto close = testing::ClickButton(QStringLiteral("&Continuar"));
+  RunShowing(1, close);
+  RunShowing(12, close);
+  EXPECT_EQ(dialog_.accessibleDescription(),
+            QStringLiteral("Gato: Dama de Paus. Copa: Dama de Copas. Espadilha: Dama de Espadas. "
+                           "Mole: Dama de Ouros."));
+}
+
 TEST_F(ManilhasDialogTest, ContinuarIsTheOnlyFocusAndEnterOrItsLetterPressIt) {
   for (const testing::DialogAction& close :
        {testing::TypeKey(Qt::Key_Return), testing::TypeKey(Qt::Key_C),

@@ -156,6 +156,23 @@ TEST_P(TableButtonClickTest, LeavesNoKeyThatRepeatsTheCallOrTheRun) {
 INSTANTIATE_TEST_SUITE_P(TrucoAndCorrer, TableButtonClickTest,
                          ::testing::Values("BtTruco", "BtCorrer"));
 
+// A card with the focus is played by Space or Enter; the focus then passes
+// on to the next card in hand.
+TEST_F(TableKeysTest, SpaceOrEnterOnAFocusedCardPlaysIt) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  Control("sCarta01")->setFocus();
+  Answer(testing::ClickButton(QStringLiteral("&Venha")));
+  Type(Qt::Key_Space);
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
+  ASSERT_EQ(KeyTarget(), Control("sCarta02"));
+  TakeSeen();
+  Answer(PressEnter());
+  Type(Qt::Key_Return);
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 3 Tentos para Mim")});
+}
+
 // Space on Truco calls; the computer takes the call, which switches Truco off.
 // The focus must not pass on to Correr, where one more Space would run from
 // the hand: it goes to "Sobre", and stays there once the message is closed.

@@ -205,15 +205,16 @@ TEST_F(TableLayoutTest, TheFirstDealShowsTheHandsAndTheViraWithAnEmptyTable) {
   EXPECT_TRUE(Control("BtCorrer")->isEnabled());
 }
 
-TEST_F(TableLayoutTest, TheButtonsTakeTheFocusInTheirTabOrderSobreFirst) {
+// The player's cards and the vira take the focus too, so a player who
+// listens can go over the hand with Tab; "Sobre" has it first.
+TEST_F(TableLayoutTest, ButtonsThenCardsAndViraTakeTheFocusInTabOrderSobreFirst) {
   Start();
   EXPECT_EQ(QApplication::focusWidget(), Control("Button2"));
-  Type(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Control("BtTruco"));
-  Type(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Control("BtCorrer"));
-  Type(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Control("Button2"));
+  for (const char* next :
+       {"BtTruco", "BtCorrer", "sCarta01", "sCarta02", "sCarta03", "Virada", "Button2"}) {
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(next)) << next;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// The table as the window shows it at one moment: the rules' table and the
+// looks of its cards.
+#pragma once
+
+#include "game/table_state.h"
+#include "presentation/looks.h"
+
+namespace zimbral {
+
+struct ShownTable {
+  TableState state;
+  TableLooks looks;
+};
+
+}  // namespace zimbral
