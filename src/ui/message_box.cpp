@@ -69,8 +69,11 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
   CenterOnScreen(this);
 }
 
-void MessageBox::Show(QWidget* parent, const QString& text, std::function<void()> closed) {
-  OpenModalOnce(new MessageBox(text, parent), [closed = std::move(closed)](int) { closed(); });
+void MessageBox::Show(QWidget* parent, const QString& text, std::function<void()> closed,
+                      const QString& description) {
+  auto* box = new MessageBox(text, parent);
+  if (!description.isEmpty()) box->setAccessibleDescription(description);
+  OpenModalOnce(box, [closed = std::move(closed)](int) { closed(); });
 }
 
 }  // namespace zimbral

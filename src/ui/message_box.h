@@ -21,8 +21,9 @@ class MessageBox : public QDialog {
   explicit MessageBox(const QString& text, QWidget* parent = nullptr);
 
   // Shows `text`; `closed` hears once the player has closed the box,
-  // whichever way.
-  static void Show(QWidget* parent, const QString& text, std::function<void()> closed);
+  // whichever way. A screen reader reads `description` after the text.
+  static void Show(QWidget* parent, const QString& text, std::function<void()> closed,
+                   const QString& description = {});
 };
 
 }  // namespace zimbral

@@ -46,6 +46,8 @@ constexpr Spoken kTable[] = {
     {"BtCorrer", nullptr, "Corre desta mão (F8)"},
     {"LblEu", nullptr, "Pontos do computador"},
     {"LblVoce", nullptr, "Seus pontos"},
+    {"EvLabel3D4", nullptr, "As cartas do computador"},
+    {"EvLabel3D5", nullptr, "As suas cartas"},
 };
 
 void Describe(QWidget* control, const Spoken& spoken) {

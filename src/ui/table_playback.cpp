@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "game/strength.h"
+#include "presentation/message_descriptions.h"
 #include "ui/about_dialog.h"
 #include "ui/manilhas_dialog.h"
 #include "ui/message_box.h"
@@ -59,7 +60,8 @@ bool TablePlayback::Open(const Moment& moment) {
         PlainMessageDialog::Show(window_, QCoreApplication::applicationName(), text,
                                  [this] { Closed(); });
       } else {
-        MessageBox::Show(window_, text, [this] { Closed(); });
+        MessageBox::Show(window_, text, [this] { Closed(); },
+                         QString::fromStdString(SpokenDescriptionOf(event.message)));
       }
       return true;
     }

@@ -133,8 +133,13 @@ TEST_F(TableAccessibility, NamesFollowThePlayAndTheComputersHandStaysFaceDown) {
     EXPECT_EQ(NameOf(Control(control)), QString::fromUtf8(name)) << control;
   }
 
-  // The four loses the hand: three points to the computer, and a new deal.
-  Answer(PressEnter());
+  // The four loses the hand: three points to the computer, and a new deal;
+  // the message in the computer's words is said to be the computer's.
+  Answer([](QDialog* message) {
+    EXPECT_EQ(Read(message)->text(QAccessible::Description),
+              QStringLiteral("3 pontos para o computador."));
+    PressEnter()(message);
+  });
   Click("sCarta02");
   EXPECT_EQ(TakeSeen().size(), 2);
   EXPECT_EQ(NameOf(Control("LblEu")), QStringLiteral("Pontos do computador: 3"));

@@ -1,0 +1,32 @@
+// The computer speaks in the first person; what a screen reader says beside
+// its messages names it.
+#include "presentation/message_descriptions.h"
+
+#include <gtest/gtest.h>
+
+namespace zimbral {
+namespace {
+
+TEST(MessageDescriptions, TheComputersWordsAreSaidToBeItsAndThePlayersAreNot) {
+  const struct {
+    Message message;
+    const char* description;
+  } cases[] = {
+      {{MessageId::Points, Side::Computer, 3}, "3 pontos para o computador."},
+      {{MessageId::Points, Side::Computer, 1}, "1 ponto para o computador."},
+      {{MessageId::Points, Side::User, 6}, "6 pontos para você."},
+      {{MessageId::ComputerWonRound, Side::User, 2}, "O computador ganhou a segunda."},
+      {{MessageId::ComputerRefusesEleven}, "O computador não joga a mão de onze e lhe dá um ponto."},
+      {{MessageId::ComputerAccepts}, "O computador aceita."},
+      {{MessageId::ComputerRuns}, "O computador corre."},
+      {{MessageId::PlayerWonRound, Side::User, 1}, ""},
+      {{MessageId::Tie}, ""},
+  };
+  for (const auto& c : cases) {
+    MessageText room;
+    EXPECT_EQ(SpokenDescriptionOf(c.message), c.description) << TextOf(c.message, room);
+  }
+}
+
+}  // namespace
+}  // namespace zimbral
