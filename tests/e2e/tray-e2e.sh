@@ -52,6 +52,7 @@ minimise_table
 wait_until 10 is_withdrawn "$table" || fail "the table did not go to the tray ($(window_state "$table"))"
 wait_until 5 tray_has_icon || fail "no tray icon"
 kill -9 "$tray_pid"
+wait "$tray_pid" 2>/dev/null || true
 wait_until 5 is_viewable "$table" || fail "the table stayed hidden once the tray had gone"
 end_game
 
