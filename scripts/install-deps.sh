@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
   weston
-  dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+  dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi
   libspeechd-dev speech-dispatcher orca locales
   desktop-file-utils appstream dpkg-dev lintian debootstrap reuse
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "app/caption_room.h"
 #include "app/one_copy_guard.h"
 #include "app/tray_icon.h"
 
@@ -10,6 +11,7 @@ namespace zimbral {
 
 int RunGameShell(QWidget& table, OneCopyGuard& guard) {
   TrayIcon tray(&table, QCoreApplication::applicationName());
+  new CaptionRoom(&table);
   QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray,
                    [&tray](const QString& activation_token) { tray.BringWindowBack(activation_token); });
   table.show();

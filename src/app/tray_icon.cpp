@@ -1,5 +1,7 @@
 #include "app/tray_icon.h"
 
+#include <QDBusConnection>
+#include <QDBusInterface>
 #include <QEvent>
 #include <QTimer>
 
@@ -11,6 +13,16 @@ namespace {
 
 // How often the notification area is looked for while the window sits in it.
 constexpr int kTrayWatchMs = 1000;
+
+// Whether a status-notifier host shows icons on the session bus: the
+// notification area the toolkit puts the icon in when there is one.
+bool StatusNotifierHostShows() {
+  QDBusInterface watcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                         QStringLiteral("/StatusNotifierWatcher"),
+                         QStringLiteral("org.kde.StatusNotifierWatcher"),
+                         QDBusConnection::sessionBus());
+  return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+}
 
 }  // namespace
 
@@ -48,6 +60,7 @@ void TrayIcon::GoToTray() {
   if (!window_ || !window_->isMinimized()) return;
   MinimiseDialogsOf(window_);
   window_->hide();
+  on_status_notifier_host_ = StatusNotifierHostShows();
   icon_.show();
   tray_watch_.start();
 }
@@ -57,7 +70,8 @@ void TrayIcon::CheckTrayStillThere() {
 }
 
 void TrayIcon::IconActivated(QSystemTrayIcon::ActivationReason reason) {
-  if (reason == QSystemTrayIcon::DoubleClick) BringWindowBack();
+  const bool host_activated = on_status_notifier_host_ && reason == QSystemTrayIcon::Trigger;
+  if (reason == QSystemTrayIcon::DoubleClick || host_activated) BringWindowBack();
 }
 
 }  // namespace zimbral

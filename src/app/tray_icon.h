@@ -4,7 +4,9 @@
 // the icon, also while a dialog is open, brings the window and its dialogs
 // back and removes the icon. Single clicks and right clicks do nothing, and
 // there is no menu. The icon shows in a notification area of either kind: an
-// embedding tray on X, or a status-notifier host on the session bus. Where
+// embedding tray on X, or a status-notifier host on the session bus, which
+// decides itself what a player does to activate an icon (a click, mostly)
+// and tells only that: there the activation brings the window back. Where
 // the desktop has none the window minimises as usual, never hidden, keeping
 // its taskbar button as the way back; and should the notification area go
 // away while the window sits in it, the window comes back on the screen.
@@ -42,6 +44,7 @@ class TrayIcon : public QObject {
   void CheckTrayStillThere();
 
   QPointer<QWidget> window_;
+  bool on_status_notifier_host_ = false;
   QSystemTrayIcon icon_;
   QTimer tray_watch_;
 };

@@ -4,6 +4,7 @@
 #   source desktop.sh
 #   require_tools Xvfb xdotool ...   # exits 77 (skipped) when one is missing
 #   start_desktop twm                # or openbox: Xvfb, the window manager, trayer
+#                                    # (no_tray=1: without a notification area)
 #   start_game                       # a copy of $zimbral in the background, pid in $game
 #
 # It gives the game a home, settings and runtime directory of its own under
@@ -84,7 +85,8 @@ start_openbox() {
 tray_panel() { xdotool search --onlyvisible --class '^trayer$' 2>/dev/null | head -n1; }
 
 # start_desktop WM [SCREEN]: Xvfb on a free display, the window manager WM
-# (twm or openbox) and a notification area; exports DISPLAY.
+# (twm or openbox) and, unless no_tray is set, a notification area; exports
+# DISPLAY.
 start_desktop() {
   local manager=$1 screen=${2:-1024x768x24}
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -96,9 +98,10 @@ start_desktop() {
     openbox) start_openbox ;;
     *) fail "unknown window manager: $manager" ;;
   esac
-  start_tray
+  [ -n "${no_tray:-}" ] || start_tray
 }
 
+# start_tray: an embedding notification area (trayer), its pid in $tray_pid.
 # Now and then, on a busy machine, trayer never maps its panel when it starts
 # beside a window manager that has just started; another one does.
 start_tray() {
@@ -106,7 +109,7 @@ start_tray() {
   for attempt in 1 2 3; do
     trayer --edge top --align right --widthtype request --transparent false >>"$work/trayer.log" 2>&1 &
     pids+=($!)
-    wait_until 10 tray_panel >/dev/null && return 0
+    wait_until 10 tray_panel >/dev/null && { tray_pid=${pids[-1]}; return 0; }
     kill -9 "${pids[-1]}" 2>/dev/null || true
   done
   fail "the notification area did not start"

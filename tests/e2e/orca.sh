@@ -126,7 +126,8 @@ step "Ctrl+M in the truco offer reads the hand; V accepts"
 key ctrl+m
 expect "Suas cartas: Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
 key v
-expect "O computador jogou Rei de Copas." "Truco aceito. A mão vale 3 pontos; você pode pedir Seis."
+# In the order the rules play them: the truco taken, then the computer's lead.
+expect "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
 
 step "Ctrl+R and Ctrl+A read the table and the stake"
 key ctrl+r

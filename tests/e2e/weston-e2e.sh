@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# weston-e2e.sh ZIMBRAL: the real program as a native Wayland client of a
-# headless weston (pixman renderer, no notification area, no activation
-# tokens). The table comes up on Wayland, not through an X fallback; a later
-# start, given a launcher's activation token, hands it to the running copy,
-# which answers at once, and ends without a second table; the running copy
-# keeps running and says nothing on its error output.
+# weston-e2e.sh ZIMBRAL: the real program as a native Wayland client of
+# weston (pixman renderer, no notification area, no activation tokens, title
+# bars drawn by the clients), read through weston's protocol log.
+#
+# Headless: the table comes up on Wayland, not through an X fallback; a later
+# start, given a launcher's activation token, hands it to the running copy
+# and ends without a second table; the running copy says nothing on its error
+# output.
+# On weston's X11 output under Xvfb, with keys typed into it: a message
+# belongs to the table (its parent) and is wide enough for its caption
+# "Atenção" between the title-bar buttons the Wayland plugin draws; a table
+# that another window covers and holds the keys from comes back to the front
+# with the keys after a later start.
 # Everything it starts it stops. Exits 77 (skipped) when weston or Qt's
 # Wayland plugin is missing.
 set -euo pipefail
@@ -12,24 +19,46 @@ set -euo pipefail
 readonly zimbral=${1:?usage: weston-e2e.sh PATH-TO-ZIMBRAL}
 
 source "$(dirname "$0")/desktop.sh"
-require_tools weston
+require_tools weston weston-debug weston-flower Xvfb xdotool
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
   { echo "SKIP: Qt's Wayland plugin is not installed"; exit "$kSkip"; }
 
-step "weston, headless"
 export XDG_RUNTIME_DIR="$work/run"
-weston --backend=headless-backend.so --use-pixman --socket=wayland-zimbral --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -S "$work/run/wayland-zimbral" || fail "weston did not start"
 game_env=(env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$work/home"
           XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY=wayland-zimbral QT_QPA_PLATFORM=wayland)
 
-step "the table comes up natively"
+# start_weston BACKEND [OPTION...]: weston on the socket wayland-zimbral,
+# its protocol log in $work/proto.log.
+start_weston() {
+  rm -f "$work/proto.log"
+  weston --backend="$1" "${@:2}" --use-pixman --socket=wayland-zimbral --idle-time=0 --debug \
+    >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  pids+=("$weston_pid")
+  wait_until 10 test -S "$work/run/wayland-zimbral" || fail "weston did not start"
+  WAYLAND_DISPLAY=wayland-zimbral weston-debug proto >"$work/proto.log" 2>&1 &
+  pids+=($!)
+  sleep 0.5
+}
+stop_weston() {
+  kill "$weston_pid"
+  wait "$weston_pid" 2>/dev/null || true
+  rm -f "$work/run/wayland-zimbral"
+}
+# The game's connection in the protocol log: the client that names a window "Zimbral".
+game_client() { grep -m1 'set_title("Zimbral")' "$work/proto.log" | awk '{print $4}'; }
+requests() { grep " client $(game_client) rq " "$work/proto.log" || true; }
+tables_mapped() { requests | grep -c 'set_title("Zimbral")' || true; }
+# Whether the game's last keyboard event gave it the keys.
+game_has_keys() {
+  grep -E "keyboard@[0-9]+\.(enter|leave)" "$work/proto.log" | tail -n1 | grep -q "client $(game_client) ev .*enter"
+}
+
+step "weston, headless: the table comes up natively"
+start_weston headless-backend.so
 start_game
-sleep 3
+wait_until 15 eval '[ "$(tables_mapped)" -ge 1 ]' || fail "no table under weston"
 running "$game" || fail "the game ended under weston"
-[ ! -s "$work/game.log" ] || fail "the game complained under weston"
 
 step "a later start hands its token on and ends"
 start=$SECONDS
@@ -38,6 +67,41 @@ timeout 10 "${game_env[@]}" XDG_ACTIVATION_TOKEN=launcher-token-1 "$zimbral" >>"
 ((SECONDS - start <= 5)) || fail "the later start took $((SECONDS - start)) s"
 sleep 1
 running "$game" || fail "the running copy ended after the later start"
-[ ! -s "$work/game.log" ] || fail "the game complained after the later start"
+[ ! -s "$work/game.log" ] || fail "the game complained under weston"
+kill -9 "$game"
+wait "$game" 2>/dev/null || true
+stop_weston
+
+step "weston on X: a message belongs to the table and its caption fits"
+Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+start_weston x11-backend.so --width=1000 --height=760
+start_game
+wait_until 15 game_has_keys || fail "the table did not get the keys"
+xdotool key F8  # Correr: "1 Tento para Mim"
+message_shown() { requests | grep -q 'set_title("Atenção")'; }
+wait_until 5 message_shown || fail "no message after F8"
+toplevel_of() { requests | grep "set_title(\"$1\")" | tail -n1 | grep -o 'xdg_toplevel@[0-9]*'; }
+requests | grep -q "$(toplevel_of Atenção).set_parent($(toplevel_of Zimbral))" ||
+  fail "the message is not the table's"
+# The plugin's buttons take 77 pixels at the right of the title bar and the
+# caption is centred on the bar, so its seven letters need at least
+# 154 + 7 * 6 pixels.
+surface=$(requests | grep "get_toplevel(new id $(toplevel_of Atenção))" | tail -n1 |
+  grep -o 'xdg_surface@[0-9]*' | head -n1)
+width=$(requests | grep "$surface.set_window_geometry" | tail -n1 | sed -E 's/.*\(-?[0-9]+, -?[0-9]+, ([0-9]+),.*/\1/')
+((width >= 154 + 7 * 6)) || fail "the message is $width pixels wide: its caption is cut"
+xdotool key Return
+wait_until 5 game_has_keys || fail "the table did not get the keys back"
+
+step "a later start brings a covered table to the front with the keys"
+WAYLAND_DISPLAY=wayland-zimbral weston-flower >/dev/null 2>&1 &
+pids+=($!)
+wait_until 5 eval '! game_has_keys' || fail "the other window did not take the keys"
+timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the later start failed"
+wait_until 5 game_has_keys || fail "the table did not come to the front with the keys"
+[ ! -s "$work/game.log" ] || fail "the game complained under weston"
 
 echo "PASS: the game runs natively under weston"
