@@ -72,7 +72,13 @@ MessageBox::MessageBox(const QString& text, QWidget* parent)
 void MessageBox::Show(QWidget* parent, const QString& text, std::function<void()> closed,
                       const QString& description) {
   auto* box = new MessageBox(text, parent);
-  if (!description.isEmpty()) box->setAccessibleDescription(description);
+  if (!description.isEmpty()) {
+    // A screen reader reads a dialog's text by its name: the description
+    // goes with it.
+    box->setAccessibleDescription(description);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("messageText"));
+    label->setAccessibleName(label->text() + QStringLiteral(": ") + description);
+  }
   OpenModalOnce(box, [closed = std::move(closed)](int) { closed(); });
 }
 

@@ -14,6 +14,23 @@
 
 readonly kSkip=77
 
+# on_private_bus ARGS...: runs the calling script again, with ARGS, on a
+# session bus of its own and with a runtime directory of its own, where the
+# accessibility bus keeps its socket (else it shares ~/.cache/at-spi with
+# every other session of the user), and exits with its status. Does nothing
+# once on the private bus.
+on_private_bus() {
+  [ -z "${ZIMBRAL_PRIVATE_BUS:-}" ] || return 0
+  rm -rf "$work"
+  trap - EXIT
+  local runtime status=0
+  runtime=$(mktemp -d)
+  env ZIMBRAL_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@" ||
+    status=$?
+  rm -rf "$runtime"
+  exit "$status"
+}
+
 # require_tools TOOL...: skips the whole check when a tool is missing.
 require_tools() {
   local tool

@@ -27,15 +27,12 @@ require_tools Xvfb xdotool trayer openbox xwininfo dbus-run-session orca speech-
   { echo "SKIP: speech-dispatcher's dummy module is missing"; exit "$kSkip"; }
 locale -a | grep -qi '^pt_BR.utf-\?8$' || { echo "SKIP: no pt_BR.UTF-8 locale"; exit "$kSkip"; }
 
-if [ -z "${ZIMBRAL_PRIVATE_BUS:-}" ]; then
-  rm -rf "$work"
-  trap - EXIT
-  exec env ZIMBRAL_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+# Everything below runs on a session bus and runtime directory of its own.
+on_private_bus "$@"
 
 # Twm and Orca together stop the X server from answering; openbox is fine.
 start_desktop openbox
-export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 HOME="$work/home"
 # The game keeps the session bus, on which it finds the accessibility bus,
 # and turns its accessibility on when Orca asks for it, as on a desktop.
 game_env=(env -u XDG_CONFIG_HOME QT_QPA_PLATFORM=xcb)
@@ -138,7 +135,7 @@ expect "A mão vale 3 pontos; você pode pedir Seis."
 step "F3 loses the hand: the points, the score and the next hand"
 key F3
 expect "Você jogou Quatro de Paus." "O computador ganhou a segunda." \
-  "Atenção diálogo 3 Tentos para Mim."
+  "Atenção diálogo 3 Tentos para Mim: 3 pontos para o computador."
 key Return
 expect "Placar: você 0, computador 3."
 wait_until 20 bash -c "grep -q 'Queueing message |Nova mão' '$spoken_log'" ||

@@ -20,18 +20,8 @@ require_tools Xvfb xdotool trayer twm xwininfo xprop import dbus-run-session
 "$python" -c 'import pyatspi' 2>/dev/null ||
   { echo "SKIP: python3-pyatspi is not installed"; exit "$kSkip"; }
 
-# Everything below runs on a session bus of its own, and the accessibility
-# bus keeps its socket in a runtime directory of its own.
-if [ -z "${ZIMBRAL_PRIVATE_BUS:-}" ]; then
-  rm -rf "$work"
-  trap - EXIT
-  runtime=$(mktemp -d)
-  status=0
-  env ZIMBRAL_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@" ||
-    status=$?
-  rm -rf "$runtime"
-  exit "$status"
-fi
+# Everything below runs on a session bus and runtime directory of its own.
+on_private_bus "$@"
 
 start_desktop twm
 game_env=(env -u XDG_CONFIG_HOME HOME="$work/home" XDG_RUNTIME_DIR="$work/run"

@@ -24,12 +24,8 @@ require_tools Xvfb xdotool trayer twm xwininfo xprop import dbus-run-session
 "$python" -c 'import pyatspi' 2>/dev/null ||
   { echo "SKIP: python3-pyatspi is not installed"; exit "$kSkip"; }
 
-# Everything below runs on a session bus of its own.
-if [ -z "${ZIMBRAL_PRIVATE_BUS:-}" ]; then
-  rm -rf "$work"
-  trap - EXIT
-  exec env ZIMBRAL_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+# Everything below runs on a session bus and runtime directory of its own.
+on_private_bus "$@"
 
 start_desktop twm
 # The game keeps the session bus, on which it finds the accessibility bus.
