@@ -26,9 +26,7 @@ class DealCount final : public EventSink {
 struct BenchTable {
   BenchTable() { Act(Action::Of(ActionKind::Start)); }
 
-  void Act(Action action) {
-    table.Apply(action, deals, events, &computer);
-  }
+  void Act(Action action) { table.Apply(action, deals, events, &computer); }
   // One decision of the player's.
   void PlayerActs() {
     if (table.Pending().InDialog()) return Act(Action::Of(ActionKind::Dismiss));

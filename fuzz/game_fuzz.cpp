@@ -109,8 +109,8 @@ class CheckedEvents final : public EventSink {
 // side.
 Action AnyAction(FuzzedDataProvider& bytes) {
   Action action;
-  action.kind = static_cast<ActionKind>(
-      bytes.ConsumeIntegralInRange(0, static_cast<int>(ActionKind::Quit)));
+  action.kind =
+      static_cast<ActionKind>(bytes.ConsumeIntegralInRange(0, static_cast<int>(ActionKind::Quit)));
   action.index = bytes.ConsumeIntegralInRange<std::uint8_t>(0, 4);
   action.side = bytes.ConsumeBool() ? Side::User : Side::Computer;
   return action;
@@ -161,8 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Table table;
   table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
   CheckTable(table);
-  for (int step = 0; step < 1000 && bytes.remaining_bytes() > 0 &&
-                     table.Pending().kind != DecisionKind::Over;
+  for (int step = 0;
+       step < 1000 && bytes.remaining_bytes() > 0 && table.Pending().kind != DecisionKind::Over;
        ++step) {
     const PerSide<int> before = table.State().score;
     events.StartStep();

@@ -40,7 +40,9 @@ struct Action {
   friend bool operator==(const Action&, const Action&) = default;
 
   static constexpr Action Of(ActionKind kind) { return {kind, 0, Side::User}; }
-  static constexpr Action Card(int k) { return {ActionKind::PlayCard, std::uint8_t(k), Side::User}; }
+  static constexpr Action Card(int k) {
+    return {ActionKind::PlayCard, std::uint8_t(k), Side::User};
+  }
   static constexpr Action Peek(int k) {
     return {ActionKind::PeekComputerCard, std::uint8_t(k), Side::User};
   }

@@ -53,16 +53,19 @@ void RulesInMotion::ComputerTurn(Frame& f) {
         return GoTo({Procedure::RefuseElevenPointHand, 0, 0, turn});
       }
       table_.returned_ = false;
-      if (OfferApplies(RaiseOffer::Truco)) return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, turn));
+      if (OfferApplies(RaiseOffer::Truco))
+        return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, turn));
       [[fallthrough]];
     case 2:
       if (table_.returned_) return Finish();
-      if (OfferApplies(RaiseOffer::Seis)) return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, turn));
+      if (OfferApplies(RaiseOffer::Seis))
+        return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, turn));
       [[fallthrough]];
     case 3:
       if (table_.returned_) return Finish();
       TakeUpDialogSix();
-      if (OfferApplies(RaiseOffer::Nove)) return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, turn));
+      if (OfferApplies(RaiseOffer::Nove))
+        return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, turn));
       [[fallthrough]];
     default:
       if (table_.returned_) return Finish();
@@ -90,7 +93,8 @@ void RulesInMotion::ComputerOpensHand(Frame& f) {
         return GoTo({Procedure::RefuseElevenPointHand, 0, 0, opens});
       }
       table_.returned_ = false;
-      if (OfferApplies(RaiseOffer::Truco)) return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, opens));
+      if (OfferApplies(RaiseOffer::Truco))
+        return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, opens));
       [[fallthrough]];
     default:
       if (table_.returned_) return Finish();
@@ -189,9 +193,7 @@ void RulesInMotion::MakeOffer(Frame& f) {
       }
       table_.returned_ = false;
       return Finish();
-    default:
-      table_.returned_ = true;
-      return Finish();
+    default: table_.returned_ = true; return Finish();
   }
 }
 

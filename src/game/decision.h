@@ -44,7 +44,9 @@ struct Decision {
     return kind >= DecisionKind::ComputerLeads && kind <= DecisionKind::ComputerElevenHand;
   }
   bool ForPlayer() const { return kind < DecisionKind::ComputerLeads; }
-  bool InDialog() const { return kind >= DecisionKind::RaiseOffered && kind <= DecisionKind::About; }
+  bool InDialog() const {
+    return kind >= DecisionKind::RaiseOffered && kind <= DecisionKind::About;
+  }
 };
 
 // The dialog of a raise offer.

@@ -36,12 +36,12 @@ struct Event {
 
   EventKind kind;
   Side side = Side::User;
-  std::uint8_t round = 0;  // 1..3
-  bool face_down = false;  // CardPlayed
-  bool unseen = false;     // MessageShown, DialogOpened: skipped, the program is ending
-  Card card;               // CardPlayed
-  int number = 0;          // ScoreShown
-  Message message;         // MessageShown
+  std::uint8_t round = 0;             // 1..3
+  bool face_down = false;             // CardPlayed
+  bool unseen = false;                // MessageShown, DialogOpened: skipped, the program is ending
+  Card card;                          // CardPlayed
+  int number = 0;                     // ScoreShown
+  Message message;                    // MessageShown
   DialogId dialog = DialogId::Truco;  // DialogOpened
 };
 

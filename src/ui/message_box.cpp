@@ -17,9 +17,7 @@ constexpr int kFontPixels = 11;
 constexpr int kIconSide = 32;  // the size of the platform's message icons
 
 // "|" marks where a message goes on to a new line.
-QString WithLineBreaks(QString text) {
-  return text.replace(QLatin1Char('|'), QLatin1Char('\n'));
-}
+QString WithLineBreaks(QString text) { return text.replace(QLatin1Char('|'), QLatin1Char('\n')); }
 
 // The warning picture, drawn for the screen's pixel ratio so that it stays
 // sharp at any scale.

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <QString>
+#include <functional>
 
 namespace zimbral {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <QString>
+#include <functional>
 
 namespace zimbral {
 

@@ -50,9 +50,7 @@ constexpr RaiseLayout kLayouts[] = {
      .offer = "Eu peço nove: aceitando, a mão vale 9 pontos."},
 };
 
-const RaiseLayout& LayoutOf(RaiseOffer offer) {
-  return kLayouts[static_cast<int>(offer)];
-}
+const RaiseLayout& LayoutOf(RaiseOffer offer) { return kLayouts[static_cast<int>(offer)]; }
 
 constexpr int kFontPixels = 11;
 constexpr int kTitlePixels = 32;

@@ -100,13 +100,9 @@ void ScoreDialog::Ask(const QString& text, bool asks_play_again, Answered answer
 // A focused button takes Enter itself; the dialog sees it only when none does.
 void ScoreDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape:
-      done(Quit);
-      break;
+    case Qt::Key_Escape: done(Quit); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      done(KeepText);
-      break;
+    case Qt::Key_Enter: done(KeepText); break;
     default:
       if (!PressButtonOfLetter(this, event)) QDialog::keyPressEvent(event);
   }

@@ -60,8 +60,9 @@ bool TablePlayback::Open(const Moment& moment) {
         PlainMessageDialog::Show(window_, QCoreApplication::applicationName(), text,
                                  [this] { Closed(); });
       } else {
-        MessageBox::Show(window_, text, [this] { Closed(); },
-                         QString::fromStdString(SpokenDescriptionOf(event.message)));
+        MessageBox::Show(
+            window_, text, [this] { Closed(); },
+            QString::fromStdString(SpokenDescriptionOf(event.message)));
       }
       return true;
     }
@@ -80,8 +81,7 @@ void TablePlayback::OpenDialog(const Moment& moment) {
     case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
-    case DialogId::PlayAgain:
-      return ScoreWindow().AskPlayAgain(answered);
+    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered);
     case DialogId::Manilhas:
       return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
     case DialogId::About:

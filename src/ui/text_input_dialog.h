@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zimbral {

@@ -78,12 +78,22 @@ struct Position {
 
 TEST(DecisionCount, EveryMoveOfAHandFromFixedPositions) {
   const Position positions[] = {
-      {"first hand, the player leads", {"S1", "C4", "H5", "H13", "D12", "H12", "S7"}, 0, 0, false, 879},
+      {"first hand, the player leads",
+       {"S1", "C4", "H5", "H13", "D12", "H12", "S7"},
+       0,
+       0,
+       false,
+       879},
       {"the computer leads", {"S5", "H6", "C7", "H1", "C3", "S13", "D4"}, 0, 0, true, 5090},
       {"manilhas on both sides", {"C7", "H2", "S4", "H7", "D7", "C2", "S6"}, 4, 7, false, 1574},
       {"the player holds 11", {"D4", "H5", "S5", "C7", "H7", "S4", "S6"}, 6, 11, true, 63},
       {"the computer holds 11", {"S3", "H3", "D1", "C6", "H11", "S2", "D13"}, 11, 3, false, 34},
-      {"a hand that ends the game", {"C1", "S12", "H4", "D5", "C13", "H6", "S11"}, 10, 9, false, 2621},
+      {"a hand that ends the game",
+       {"C1", "S12", "H4", "D5", "C13", "H6", "S11"},
+       10,
+       9,
+       false,
+       2621},
   };
   for (const Position& p : positions) {
     OneDeal deals(DealOf(p.cards));

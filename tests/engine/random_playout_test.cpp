@@ -58,8 +58,7 @@ class CountingEvents final : public EventSink {
   }
   void Announced(const Message& message) {
     const int points = message.number;
-    EXPECT_TRUE(points == 1 || points == 3 || points == 6 || points == 9 || points == 12)
-        << points;
+    EXPECT_TRUE(points == 1 || points == 3 || points == 6 || points == 9 || points == 12) << points;
     announced[message.side] += points;
   }
 };
