@@ -24,6 +24,11 @@ TableCommand ShortcutWithoutModifiers(Key key, const TableState& state) {
 
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
   switch (key) {
+    case Key::F1: return TableCommand::ShowHelp;
+    case Key::Menu: return TableCommand::OpenMenu;
+    case Key::F10:
+      return modifiers.shift && !modifiers.ctrl && !modifiers.alt ? TableCommand::OpenMenu
+                                                                  : TableCommand::None;
     case Key::F5: return TableCommand::ShowManilhas;
     case Key::F9: return TableCommand::RevealHand;
     case Key::F12: return TableCommand::ToggleRaises;
@@ -44,6 +49,8 @@ std::optional<Action> RuleActionOf(TableCommand command) {
     case TableCommand::Run: return Action::Of(ActionKind::Run);
     case TableCommand::ToggleRaises: return Action::Of(ActionKind::ToggleRaises);
     case TableCommand::Quit: return Action::Of(ActionKind::Close);
+    case TableCommand::ShowHelp:
+    case TableCommand::OpenMenu:
     case TableCommand::RevealHand:
     case TableCommand::None: return std::nullopt;
   }
