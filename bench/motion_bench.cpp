@@ -28,6 +28,15 @@ constexpr int kFrameMs = 16;
 const std::vector<std::string> kFirstDeal{"C12", "D4", "H5", "S4", "D5", "H6", "S7"};
 const std::vector<std::string> kSecondDeal{"C1", "D2", "H3", "S4", "D5", "H6", "S7"};
 
+// Counts the paints of the layer of flying cards: each frame must paint.
+struct PaintCount : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 // Steps every motion frame by frame, timing each, and closes every message
 // on the way, until the table waits for the player.
 void Drive(TableWindow& table, std::vector<double>& frame_ms) {
@@ -58,12 +67,15 @@ void BM_HandInMotionFrames(benchmark::State& bench) {
   static const DefaultPasswordInTheClear password;
   std::vector<double> frame_ms;
   qreal ratio = 1;
+  double paints = 0;
   for (auto _ : bench) {
     RiggedDeals deals;
     deals.Rig(kFirstDeal);
     deals.Rig(kSecondDeal);
     TableWindow table(password, deals);
     table.SetMotionSpeed(MotionSpeed::Normal);
+    PaintCount painted;
+    table.Motion().Cards().installEventFilter(&painted);
     table.show();
     if (!QTest::qWaitForWindowExposed(&table)) std::abort();
     ratio = table.devicePixelRatioF();
@@ -76,11 +88,13 @@ void BM_HandInMotionFrames(benchmark::State& bench) {
       Drive(table, frame_ms);
     }
     if (table.State().hands[Side::User][0].card.rank != 1) bench.SkipWithError("no second deal");
+    paints += painted.paints;
   }
   bench.counters["frames"] = double(frame_ms.size());
   bench.counters["p50_ms"] = Percentile(frame_ms, 0.5);
   bench.counters["p95_ms"] = Percentile(frame_ms, 0.95);
   bench.counters["max_ms"] = Percentile(frame_ms, 1.0);
+  bench.counters["paints"] = paints;
   bench.counters["scale"] = ratio;
 }
 BENCHMARK(BM_HandInMotionFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
