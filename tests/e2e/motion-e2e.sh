@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# motion-e2e.sh RIGGED WM: the cards in motion on a private X display under
-# the window manager WM (twm or openbox). RIGGED is the program with a rigged
-# first deal; the player leads the Ace with F2.
+# motion-e2e.sh ZIMBRAL RIGGED WM: the cards in motion on a private X display
+# under the window manager WM (twm or openbox). RIGGED is the program with a
+# rigged first deal, in which the player leads the Ace.
 #
-# With the cards crawling (--slow-motion), a screenshot catches the Ace on
-# its way: between the player's hand and the table its picture crosses the
-# green, and its place on the table is still partly green; later it lies in
-# that place. With "Sem animação" in the settings file, every screenshot
-# shows the Ace either in the hand or on the table, never on its way.
+# With the cards crawling (RIGGED --slow-motion), a screenshot catches the
+# Ace played with F2 on its way: between the player's hand and the table its
+# picture crosses the green, and its place on the table is still partly
+# green; later it lies in that place. With "Sem animação" in the settings
+# file, every screenshot of the game shows the first card played either in
+# the hand or on the table, never on its way.
 # Everything it starts it stops. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
-readonly rigged=${1:?usage: motion-e2e.sh PATH-TO-RIGGED-ZIMBRAL twm|openbox}
-readonly wm=${2:?usage: motion-e2e.sh PATH-TO-RIGGED-ZIMBRAL twm|openbox}
+readonly usage="usage: motion-e2e.sh PATH-TO-ZIMBRAL PATH-TO-RIGGED-ZIMBRAL twm|openbox"
+readonly zimbral=${1:?$usage}
+readonly rigged=${2:?$usage}
+readonly wm=${3:?$usage}
 
 source "$(dirname "$0")/desktop.sh"
 require_tools Xvfb xdotool trayer "$wm" xwininfo xprop import convert
@@ -33,10 +36,9 @@ green() {
 landed() { shot && (($(green "$table_place") < 5)); }
 in_flight() { (($(green "$band") < 75)) && (($(green "$table_place") > 10)); }
 
-# start_rigged [ARG]: the rigged game with its table up and the deal landed.
-start_rigged() {
-  cp "$rigged" "$work/bin/zimbral"
-  start_game "$work/bin/zimbral" "$@"
+# start_table PROGRAM [ARG...]: the game with its table up and the deal landed.
+start_table() {
+  start_game "$@"
   wait_until 15 has_table "$game" || fail "no \"Zimbral\" window"
   table=$(table_of "$game")
   hand_dealt() { shot && (($(green 71x96+419+24) < 5)); }
@@ -48,7 +50,8 @@ stop_game() {
 }
 
 step "the Ace caught on its way, then on its place"
-start_rigged --slow-motion
+cp "$rigged" "$work/bin/zimbral"
+start_table "$work/bin/zimbral" --slow-motion
 press F2 "$table"
 caught=0
 for _ in $(seq 20); do
@@ -60,16 +63,16 @@ cp "$work/shot.png" "$work/in-flight.png"
 wait_until 10 landed || fail "the Ace never reached its place on the table"
 stop_game
 
-step "Sem animação: the Ace is in the hand or on the table, never on its way"
+step "Sem animação: the card is in the hand or on the table, never on its way"
 mkdir -p "$work/home/.config/Zimbral"
 printf '[General]\nMotionSpeed=sem-animacao\n' >"$work/home/.config/Zimbral/Zimbral.conf"
-start_rigged
+start_table "$zimbral"
 press F2 "$table"
 for _ in $(seq 10); do
   shot
   ! in_flight || fail "a card moved with \"Sem animação\""
 done
-landed || fail "the Ace is not on the table"
+landed || fail "the card is not on the table"
 stop_game
 
 echo "PASS: the cards move, and stand still without motion"

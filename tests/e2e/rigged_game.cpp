@@ -2,16 +2,14 @@
 // checks of the raise dialogs and of the cards in motion. The player leads
 // the Ace (F2); the computer takes the round with a manilha and offers
 // truco. Started under the file name "zimbral", it is the copy that a later
-// start of the game looks for. The cards move at the speed the settings
-// file holds; with --slow-motion, at a crawl that a screenshot catches in
-// the middle of a card's way.
+// start of the game looks for. The cards stand still; with --slow-motion
+// they move at a crawl that a screenshot catches in the middle of a card's
+// way.
 #include <QApplication>
 
 #include "app/activation_token.h"
 #include "app/application_title.h"
 #include "app/game_shell.h"
-#include "app/motion_speed_setting.h"
-#include "app/reveal_password_setting.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "default_password_in_the_clear.h"
@@ -30,7 +28,6 @@ int main(int argc, char** argv) {
   deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
   const zimbral::DefaultPasswordInTheClear password;
   zimbral::TableWindow table(password, deals);
-  table.SetMotionSpeed(zimbral::StoredMotionSpeed(zimbral::SettingsFilePath()));
   if (QCoreApplication::arguments().contains(QStringLiteral("--slow-motion"))) {
     table.Motion().SetPace({3000, 100});
   }
