@@ -6,6 +6,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "ui/accessible_views.h"
 #include "ui/card_renderer.h"
 #include "ui/card_widget.h"
 
@@ -14,6 +15,8 @@ namespace zimbral {
 CardMotion::CardMotion(QWidget* table) : QWidget(table) {
   setObjectName(QStringLiteral("CardMotion"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The cards' views say where each card is going; the layer only draws.
+  HideFromAssistiveTechnology(this);
   setGeometry(table->rect());
   hide();
 }
