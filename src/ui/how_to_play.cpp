@@ -18,24 +18,22 @@ namespace {
 
 constexpr int kCardsPerRow = 5;
 
-QLabel* AddHeading(const QString& text, QVBoxLayout* column) {
+// Headings and paragraphs are labels, which assistive technology reads as
+// the text they show.
+void AddHeading(const QString& text, QVBoxLayout* column) {
   auto* heading = new QLabel(text);
   QFont font = heading->font();
   font.setBold(true);
   font.setPointSizeF(font.pointSizeF() * 1.2);
   heading->setFont(font);
-  heading->setAccessibleName(text);
   column->addWidget(heading);
-  return heading;
 }
 
-QLabel* AddParagraph(const QString& text, QVBoxLayout* column) {
+void AddParagraph(const QString& text, QVBoxLayout* column) {
   auto* paragraph = new QLabel(text);
   paragraph->setWordWrap(true);
   paragraph->setTextFormat(Qt::PlainText);
-  paragraph->setAccessibleName(text);
   column->addWidget(paragraph);
-  return paragraph;
 }
 
 // The cards of a section in rows, each a card view that says its card.

@@ -6,6 +6,7 @@ namespace zimbral {
 
 TableMenu::TableMenu(QWidget* table) : QMenu(table) {
   setObjectName(QStringLiteral("TableMenu"));
+  setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(QStringLiteral("Menu da mesa"));
 }
 

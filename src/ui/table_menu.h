@@ -13,6 +13,7 @@ class TableMenu : public QMenu {
   Q_OBJECT
 
  public:
+  // Made for one opening over `table`; it goes when it closes.
   explicit TableMenu(QWidget* table);
 
   // An entry that runs `command`; `key` is the table key that does the same,

@@ -14,6 +14,7 @@
 #include "ui/card_widget.h"
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
+#include "ui/motion_speed_menu.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
@@ -253,17 +254,9 @@ void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TableWindow::OpenTableMenu(QPoint global_pos) {
   auto* menu = new TableMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->AddCommand(QStringLiteral("&Como jogar"), QKeySequence(Qt::Key_F1),
                    [this] { ShowHowToPlay(); });
-  QStringList speeds;
-  int checked = 0;
-  for (const MotionSpeedChoice& choice : kMotionSpeeds) {
-    if (choice.speed == motion_.Speed()) checked = int(speeds.size());
-    speeds << QString::fromUtf8(choice.caption);
-  }
-  menu->AddChoices(QStringLiteral("&Velocidade das cartas"), speeds, checked, [this](int index) {
-    const MotionSpeed speed = kMotionSpeeds[std::size_t(index)].speed;
+  AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
     motion_.SetSpeed(speed);
     emit motionSpeedChosen(speed);
   });
