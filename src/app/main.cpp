@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/game_shell.h"
 #include "app/launch_feedback.h"
+#include "app/motion_speed_setting.h"
 #include "app/one_copy_guard.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
@@ -34,8 +35,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const zimbral::PasswordHash reveal_password =
-      zimbral::RevealPassword(zimbral::SettingsFilePath());
+  const QString settings_file = zimbral::SettingsFilePath();
+  const zimbral::PasswordHash reveal_password = zimbral::RevealPassword(settings_file);
   zimbral::TableWindow table(reveal_password);
+  table.SetMotionSpeed(zimbral::StoredMotionSpeed(settings_file));
+  QObject::connect(&table, &zimbral::TableWindow::motionSpeedChosen,
+                   [settings_file](zimbral::MotionSpeed speed) {
+                     zimbral::StoreMotionSpeed(settings_file, speed);
+                   });
   return zimbral::RunGameShell(table, guard);
 }

@@ -3,34 +3,35 @@
 namespace zimbral {
 namespace {
 
-TableCommand PlayIfHeld(const TableState& state, int k) {
-  if (!state.HandAt(Side::User, k).held) return TableCommand::None;
-  return static_cast<TableCommand>(static_cast<int>(TableCommand::PlayCard1) + k - 1);
+bool Takes(WithModifiers rule, Modifiers held) {
+  switch (rule) {
+    case WithModifiers::Any: return true;
+    case WithModifiers::None: return !held.Any();
+    case WithModifiers::ShiftOnly: return held.shift && !held.ctrl && !held.alt;
+  }
+  return false;
 }
 
-TableCommand ShortcutWithoutModifiers(Key key, const TableState& state) {
-  switch (key) {
-    case Key::F2: return PlayIfHeld(state, 1);
-    case Key::F3: return PlayIfHeld(state, 2);
-    case Key::F4: return PlayIfHeld(state, 3);
-    case Key::F6: return TableCommand::ShowAbout;
-    case Key::F7: return state.stake.user_may_call ? TableCommand::CallTruco : TableCommand::None;
-    case Key::F8: return state.user_may_run ? TableCommand::Run : TableCommand::None;
-    default: return TableCommand::None;
+bool OpenToUser(TableCommand command, const TableState& state) {
+  switch (command) {
+    case TableCommand::PlayCard1: return state.HandAt(Side::User, 1).held;
+    case TableCommand::PlayCard2: return state.HandAt(Side::User, 2).held;
+    case TableCommand::PlayCard3: return state.HandAt(Side::User, 3).held;
+    case TableCommand::CallTruco: return state.stake.user_may_call;
+    case TableCommand::Run: return state.user_may_run;
+    default: return true;
   }
 }
 
 }  // namespace
 
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
-  switch (key) {
-    case Key::F5: return TableCommand::ShowManilhas;
-    case Key::F9: return TableCommand::RevealHand;
-    case Key::F12: return TableCommand::ToggleRaises;
-    case Key::Escape: return TableCommand::Quit;
-    case Key::Other: return TableCommand::None;
-    default: return modifiers.Any() ? TableCommand::None : ShortcutWithoutModifiers(key, state);
+  for (const TableKey& entry : kTableKeys) {
+    if (entry.key != key) continue;
+    const bool gives = Takes(entry.modifiers, modifiers) && OpenToUser(entry.command, state);
+    return gives ? entry.command : TableCommand::None;
   }
+  return TableCommand::None;
 }
 
 std::optional<Action> RuleActionOf(TableCommand command) {
@@ -44,6 +45,8 @@ std::optional<Action> RuleActionOf(TableCommand command) {
     case TableCommand::Run: return Action::Of(ActionKind::Run);
     case TableCommand::ToggleRaises: return Action::Of(ActionKind::ToggleRaises);
     case TableCommand::Quit: return Action::Of(ActionKind::Close);
+    case TableCommand::ShowHelp:
+    case TableCommand::OpenMenu:
     case TableCommand::RevealHand:
     case TableCommand::None: return std::nullopt;
   }

@@ -47,7 +47,14 @@ void CardWidget::Display(Card card, CardLooks looks, bool shown) {
   setVisible(shown);
 }
 
+void CardWidget::SetAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  update();
+}
+
 void CardWidget::paintEvent(QPaintEvent*) {
+  if (away_) return;
   // The art's corners are transparent, so the owner's colour shows there.
   QPainter painter(this);
   painter.drawPixmap(0, 0, CardRenderer::Shared().Pixmap(image_name_, devicePixelRatioF()));

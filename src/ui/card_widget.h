@@ -35,6 +35,11 @@ class CardWidget : public QWidget {
   // Whether a click on the view does something: someone listens to clicked().
   bool takesClicks() const;
 
+  // While its card is on the way to it, the view draws nothing; what it
+  // holds, and what it tells assistive technology, stay as they are.
+  void SetAway(bool away);
+  bool Away() const { return away_; }
+
  signals:
   void clicked();
   void doubleClicked();
@@ -55,6 +60,7 @@ class CardWidget : public QWidget {
   QString image_name_;
   QString shown_card_;
   QString name_format_ = QStringLiteral("%1");
+  bool away_ = false;
 };
 
 }  // namespace zimbral

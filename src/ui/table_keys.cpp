@@ -1,31 +1,30 @@
 #include "ui/table_keys.h"
 
+#include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace zimbral {
 namespace {
 
-Key KeyOf(int qt_key) {
-  switch (qt_key) {
-    case Qt::Key_F2: return Key::F2;
-    case Qt::Key_F3: return Key::F3;
-    case Qt::Key_F4: return Key::F4;
-    case Qt::Key_F5: return Key::F5;
-    case Qt::Key_F6: return Key::F6;
-    case Qt::Key_F7: return Key::F7;
-    case Qt::Key_F8: return Key::F8;
-    case Qt::Key_F9: return Key::F9;
-    case Qt::Key_F12: return Key::F12;
-    case Qt::Key_Escape: return Key::Escape;
-    default: return Key::Other;
-  }
+// The Qt key of each key of the table, read from the table's list of keys.
+const QHash<int, Key>& KeysByQtKey() {
+  static const QHash<int, Key> keys = [] {
+    QHash<int, Key> by_qt_key;
+    for (const TableKey& key : kTableKeys) {
+      const QKeySequence written = QKeySequence::fromString(QLatin1String(key.written));
+      by_qt_key.insert(written[0].key(), key.key);
+    }
+    return by_qt_key;
+  }();
+  return keys;
 }
 
 }  // namespace
 
 TableKeyPress TableKeyOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers();
-  return {KeyOf(event.key()),
+  return {KeysByQtKey().value(event.key(), Key::Other),
           {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
            held.testFlag(Qt::AltModifier)}};
 }

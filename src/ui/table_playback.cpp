@@ -16,8 +16,8 @@
 
 namespace zimbral {
 
-TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint)
-    : window_(window), driver_(driver), repaint_(std::move(repaint)) {}
+TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move)
+    : window_(window), driver_(driver), repaint_(std::move(repaint)), move_(std::move(move)) {}
 
 ManilhasDialog& TablePlayback::ManilhasWindow() {
   if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
@@ -39,13 +39,21 @@ void TablePlayback::Happened(const Event& event, const Table& table) {
 }
 
 void TablePlayback::PlayOn() {
-  while (!showing_ && !events_.empty() && !ending_) {
+  while (!showing_ && !moving_ && !events_.empty() && !ending_) {
     const Moment moment = events_.front();
     events_.pop_front();
     repaint_(moment.state, moment.looks);
-    showing_ = Open(moment);
+    moving_ = move_(moment.event, [this, moment] { Landed(moment); });
+    if (!moving_) showing_ = Open(moment);
   }
   if (ending_) events_.clear();
+}
+
+void TablePlayback::Landed(const Moment& moment) {
+  moving_ = false;
+  if (ending_) return;
+  showing_ = Open(moment);
+  PlayOn();
 }
 
 bool TablePlayback::Open(const Moment& moment) {

@@ -21,19 +21,23 @@ class TablePlayback final : public EventSink {
  public:
   // Shows the table as it stood.
   using Repaint = std::function<void(const TableState& state, const TableLooks& looks)>;
+  // Moves the cards `event` moved, once the table shows the table after it,
+  // and calls `landed` when they are in place; false when nothing moves.
+  using Move = std::function<bool(const Event& event, std::function<void()> landed)>;
 
   // `window` parents every dialog and owns the manilhas and score dialogs,
   // which are made once, when first asked for, and shown again whenever the
-  // rules open them. The driver outlives the playback.
-  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint);
+  // rules open them. The driver outlives the playback. What an event opens
+  // waits until its cards have moved.
+  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move);
 
   // The player's action, when the window has shown everything before it
   // and the rules hold it open; then plays what it made happen.
   void Act(Action action);
 
-  // Whether events are still being shown, or a dialog waits for the player:
-  // the table takes no input then.
-  bool Busy() const { return showing_ || !events_.empty(); }
+  // Whether events are still being shown, cards move, or a dialog waits for
+  // the player: the table takes no input then.
+  bool Busy() const { return showing_ || moving_ || !events_.empty(); }
   // Whether the rules have asked the program to end.
   bool Ending() const { return ending_; }
   // Ends the program now, whatever is under way: the table leaves the
@@ -58,6 +62,8 @@ class TablePlayback final : public EventSink {
   void Answer(ActionKind answer);
   // A message closed: on with the events.
   void Closed();
+  // The cards of `moment` are in place: what it opens, and on.
+  void Landed(const Moment& moment);
 
   ManilhasDialog& ManilhasWindow();
   ScoreDialog& ScoreWindow();
@@ -65,8 +71,10 @@ class TablePlayback final : public EventSink {
   QWidget* window_;
   TableDriver& driver_;
   Repaint repaint_;
+  Move move_;
   std::deque<Moment> events_;
   bool showing_ = false;  // a message or dialog is open
+  bool moving_ = false;   // cards are on their way
   bool ending_ = false;
   ManilhasDialog* manilhas_ = nullptr;
   ScoreDialog* score_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,11 +12,14 @@
 
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
+#include "ui/how_to_play.h"
 #include "ui/icons.h"
+#include "ui/motion_speed_menu.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
+#include "ui/table_menu.h"
 #include "ui/text_input_dialog.h"
 
 namespace zimbral {
@@ -89,10 +93,14 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
       reveal_password_(reveal_password),
       controls_(BuildTable(this)),
       speech_(MakeSpeechAnnouncer()),
+      motion_(this, controls_),
       driver_(computer_, deals ? *deals : *own_deals_),
-      playback_(this, driver_, [this](const TableState& state, const TableLooks& looks) {
-        Display(state, looks);
-      }) {
+      playback_(
+          this, driver_,
+          [this](const TableState& state, const TableLooks& looks) { Display(state, looks); },
+          [this](const Event& event, std::function<void()> landed) {
+            return motion_.Move(event, std::move(landed));
+          }) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
@@ -115,8 +123,10 @@ void TableWindow::ConnectControls() {
     CardWidget* comp_card = controls_.comp_hand[k - 1];
     connect(comp_card, &CardWidget::clicked, this, acting(Action::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(comp_card, &QWidget::customContextMenuRequested, this,
-            [this, comp_card](QPoint pos) { OfferBackDesignMenu(comp_card, pos); });
+    connect(comp_card, &QWidget::customContextMenuRequested, this, [this, comp_card](QPoint pos) {
+      motion_.Hurry();
+      OfferBackDesignMenu(comp_card, pos);
+    });
   }
   // The first click of a double click on the vira opens the manilhas dialog,
   // which holds the rest of the double click off the table: one dialog.
@@ -146,9 +156,11 @@ void TableWindow::ConnectControls() {
   }
 }
 
-// Every input is an action the rules must hold open; the playback ignores
-// it while it still shows what happened before, or a dialog waits.
+// Every input is an action the rules must hold open. Cards on their way land
+// at once; the playback ignores the action while it still shows what
+// happened before, or a dialog waits.
 void TableWindow::Act(Action action) {
+  motion_.Hurry();
   if (!revealing_) playback_.Act(action);
 }
 
@@ -168,6 +180,7 @@ void TableWindow::ChainFocus() {
 }
 
 void TableWindow::Display(const TableState& state, const TableLooks& looks) {
+  motion_.Showing(state, looks);
   DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
   DisplayHand(controls_.user_hand, Side::User, state, looks);
   controls_.virada->Display(state.vira, looks.vira, true);
@@ -222,12 +235,17 @@ void TableWindow::TurnComputerHand() {
 bool TableWindow::HandleTableKey(const QKeyEvent& event) {
   const TableKeyPress press = TableKeyOf(event);
   if (press.key == Key::Other) return false;
+  motion_.Hurry();
   // A key held down repeats; each press is one command. Keys reach the
   // table only while the player is at it.
   if (event.isAutoRepeat() || !Idle() || !driver_.AtPlayerTurn()) return true;
   const TableCommand command = MapKey(press.key, press.modifiers, State());
   if (command == TableCommand::RevealHand) {
     RevealComputerHand();
+  } else if (command == TableCommand::ShowHelp) {
+    ShowHowToPlay();
+  } else if (command == TableCommand::OpenMenu) {
+    OpenTableMenu(mapToGlobal(rect().center()));
   } else if (const std::optional<Action> action = RuleActionOf(command)) {
     Act(*action);
   }
@@ -239,6 +257,35 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// A click on the cloth lands the cards on their way.
+void TableWindow::mousePressEvent(QMouseEvent* event) {
+  motion_.Hurry();
+  QWidget::mousePressEvent(event);
+}
+
+void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
+  motion_.Hurry();
+  OpenTableMenu(event->globalPos());
+}
+
+void TableWindow::OpenTableMenu(QPoint global_pos) {
+  auto* menu = new TableMenu(this);
+  menu->AddCommand(QStringLiteral("&Como jogar"), QKeySequence(Qt::Key_F1),
+                   [this] { ShowHowToPlay(); });
+  AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
+    motion_.SetSpeed(speed);
+    emit motionSpeedChosen(speed);
+  });
+  menu->OpenAt(global_pos);
+}
+
+void TableWindow::ShowHowToPlay() {
+  if (!how_to_play_) how_to_play_ = new HowToPlay(this);
+  how_to_play_->show();
+  how_to_play_->raise();
+  how_to_play_->activateWindow();
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 // keys into actions and shows the table as each event leaves it.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -11,15 +12,20 @@
 #include "computer/normal_computer.h"
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
+#include "ui/motion_speed.h"
 #include "ui/table_layout.h"
+#include "ui/table_motion.h"
 #include "ui/table_playback.h"
 #include "ui/table_speech.h"
 
 class QCloseEvent;
+class QContextMenuEvent;
 class QKeyEvent;
 class QShowEvent;
 
 namespace zimbral {
+
+class HowToPlay;
 
 class TableWindow : public QWidget {
   Q_OBJECT
@@ -41,8 +47,19 @@ class TableWindow : public QWidget {
   const TableLooks& Looks() const { return driver_.Looks(); }
   // Whether the game has asked the program to end.
   bool Ending() const { return playback_.Ending(); }
-  // Whether the window has shown all that happened and no dialog is open.
+  // Whether the window has shown all that happened, no card moves and no
+  // dialog is open.
   bool Idle() const { return !playback_.Busy() && !revealing_; }
+
+  // How fast the cards move; they do not move until the program says.
+  void SetMotionSpeed(MotionSpeed speed) { motion_.SetSpeed(speed); }
+  TableMotion& Motion() { return motion_; }
+  // "Como jogar", opened by F1 and from the table's menu.
+  void ShowHowToPlay();
+
+ signals:
+  // The player chose a speed in the table's menu.
+  void motionSpeedChosen(MotionSpeed speed);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,6 +68,8 @@ class TableWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deals,
@@ -69,16 +88,20 @@ class TableWindow : public QWidget {
   void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
+  // The menu of the green table, at `global_pos`.
+  void OpenTableMenu(QPoint global_pos);
 
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
   const PasswordChecker& reveal_password_;
   NormalComputer computer_;
   TableControls controls_;
   TableSpeech speech_;
+  TableMotion motion_;
   TableDriver driver_;
   TablePlayback playback_;
   bool shown_ = false;
   bool revealing_ = false;  // the password is being asked or refused
+  QPointer<HowToPlay> how_to_play_;
 };
 
 }  // namespace zimbral

@@ -138,9 +138,10 @@ chmod 700 "$work/run"
 game_env=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$work/home"
           XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb)
 
-# start_game [PROGRAM]: starts a copy in the background; its pid in $game.
+# start_game [PROGRAM [ARG...]]: starts a copy in the background; its pid in
+# $game.
 start_game() {
-  "${game_env[@]}" "${1:-$zimbral}" >>"$work/game.log" 2>&1 &
+  "${game_env[@]}" "${1:-$zimbral}" "${@:2}" >>"$work/game.log" 2>&1 &
   game=$!
   pids+=("$game")
 }

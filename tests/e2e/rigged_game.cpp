@@ -1,7 +1,10 @@
 // rigged-zimbral: the program with its first deal rigged, for the end-to-end
-// checks of the raise dialogs. The player leads the Ace (F2); the computer
-// takes the round with a manilha and offers truco. Started under the file
-// name "zimbral", it is the copy that a later start of the game looks for.
+// checks of the raise dialogs and of the cards in motion. The player leads
+// the Ace (F2); the computer takes the round with a manilha and offers
+// truco. Started under the file name "zimbral", it is the copy that a later
+// start of the game looks for. The cards stand still; with --slow-motion
+// they move at a crawl that a screenshot catches in the middle of a card's
+// way.
 #include <QApplication>
 
 #include "app/activation_token.h"
@@ -27,5 +30,8 @@ int main(int argc, char** argv) {
   deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
   const zimbral::DefaultPasswordInTheClear password;
   zimbral::TableWindow table(password, deals);
+  if (QCoreApplication::arguments().contains(QStringLiteral("--slow-motion"))) {
+    table.Motion().SetPace({3000, 100});
+  }
   return zimbral::RunGameShell(table, guard);
 }

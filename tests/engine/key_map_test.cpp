@@ -36,6 +36,11 @@ TEST(KeyMap, ShortcutsNeedNoModifiersAndAControlThatTakesClicks) {
       {Key::F9, alt, TableCommand::RevealHand},
       {Key::F12, shift, TableCommand::ToggleRaises},
       {Key::Escape, none, TableCommand::Quit},
+      {Key::F1, none, TableCommand::ShowHelp},
+      {Key::F1, ctrl, TableCommand::ShowHelp},
+      {Key::Menu, none, TableCommand::OpenMenu},
+      {Key::F10, shift, TableCommand::OpenMenu},
+      {Key::F10, none, TableCommand::None},
       {Key::Other, none, TableCommand::None},
   };
   for (const Case& c : cases) {

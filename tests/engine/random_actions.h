@@ -17,7 +17,7 @@ void RandomInput(ScriptedTable& table, Pick&& pick) {
   if (roll < 55) {
     table.Act(Action::Card(1 + pick(3)));
   } else if (roll < 65) {
-    table.Key(static_cast<Key>(pick(3)), none);  // F2..F4
+    table.Key(static_cast<Key>(static_cast<int>(Key::F2) + pick(3)), none);  // F2..F4
   } else if (roll < 72) {
     table.Act(Action::Of(ActionKind::CallTruco));
   } else if (roll < 75) {

@@ -14,6 +14,7 @@
 #include "picture_files.h"
 #include "ui/about_dialog.h"
 #include "ui/blinking_label.h"
+#include "ui/how_to_play.h"
 #include "ui/manilhas_dialog.h"
 #include "ui/message_box.h"
 #include "ui/raise_dialog.h"
@@ -69,5 +70,9 @@ int main(int argc, char** argv) {
     TextInputDialog::Ask(nullptr, QStringLiteral("Zimbral"), QStringLiteral("Senha:"),
                          QLineEdit::Password, [](std::optional<QString>) {});
   });
+  HowToPlay how_to_play;
+  how_to_play.show();
+  ok &= QTest::qWaitForWindowExposed(&how_to_play) &&
+        SavePicture(how_to_play, out, "how-to-play.png");
   return ok ? 0 : 1;
 }

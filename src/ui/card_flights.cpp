@@ -1,0 +1,88 @@
+#include "ui/card_flights.h"
+
+#include "ui/card_widget.h"
+
+namespace zimbral {
+namespace {
+
+// The deck lies where the vira is turned.
+QPoint DeckSpot(const TableControls& controls) { return controls.virada->pos(); }
+
+QString Picture(Card card, CardLooks looks) { return QString::fromStdString(ImageName(card, looks)); }
+
+// The cards on the table in `before` that `after` no longer shows; at a new
+// deal also the old vira and whatever the old hands still held.
+void AddLeaving(std::vector<CardFlight>& flights, const TableControls& controls,
+                const TablePicture& before, const TablePicture& after, bool dealt,
+                MotionPace pace) {
+  const auto leave = [&](QString image, const CardWidget* from) {
+    flights.push_back({std::move(image), from->pos(), DeckSpot(controls), 0, pace.flight_ms});
+  };
+  for (Side side : kSides) {
+    const auto& on_table = side == Side::User ? controls.user_slots : controls.comp_slots;
+    for (std::size_t r = 0; r < 3; ++r) {
+      const Round& was = before.state.rounds[r];
+      if (was.played[side] && !after.state.rounds[r].played[side]) {
+        leave(Picture(was.card[side], before.looks.played[side][r]), on_table[r]);
+      }
+    }
+  }
+  if (!dealt || !before.state.started) return;
+  for (Side side : kSides) {
+    const auto& hand = side == Side::User ? controls.user_hand : controls.comp_hand;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const HandCard& held = before.state.hands[side][k];
+      if (held.held) leave(Picture(held.card, before.looks.hands[side][k]), hand[k]);
+    }
+  }
+  leave(Picture(before.state.vira, before.looks.vira), controls.virada);
+}
+
+// The seven cards of a deal leave the deck one after the other, face down,
+// in the order they are dealt: the player's, the computer's, the vira.
+void AddDeal(std::vector<CardFlight>& flights, const TableControls& controls,
+             const TablePicture& after, int start_ms, MotionPace pace) {
+  std::vector<CardWidget*> places(controls.user_hand.begin(), controls.user_hand.end());
+  places.insert(places.end(), controls.comp_hand.begin(), controls.comp_hand.end());
+  places.push_back(controls.virada);
+  const QString back = Picture(Card{}, {true, after.looks.hands[Side::Computer][0].back});
+  for (CardWidget* place : places) {
+    flights.push_back({back, DeckSpot(controls), place->pos(), start_ms, pace.flight_ms, place});
+    start_ms += pace.deal_gap_ms;
+  }
+}
+
+// The played card leaves the hand place it was held at.
+void AddPlayed(std::vector<CardFlight>& flights, const TableControls& controls,
+               const TablePicture& before, const Event& event, const TablePicture& after,
+               MotionPace pace) {
+  const Side side = event.side;
+  const auto& hand = side == Side::User ? controls.user_hand : controls.comp_hand;
+  const auto& on_table = side == Side::User ? controls.user_slots : controls.comp_slots;
+  const std::size_t r = event.round - 1u;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const HandCard& held = before.state.hands[side][k];
+    if (!held.held || !(held.card == event.card)) continue;
+    flights.push_back({Picture(event.card, after.looks.played[side][r]), hand[k]->pos(),
+                       on_table[r]->pos(), 0, pace.flight_ms, on_table[r]});
+    return;
+  }
+}
+
+}  // namespace
+
+std::vector<CardFlight> FlightsFor(const TableControls& controls, const TablePicture& before,
+                                   const Event& event, const TablePicture& after,
+                                   MotionPace pace) {
+  std::vector<CardFlight> flights;
+  if (!pace.Moves()) return flights;
+  const bool dealt = event.kind == EventKind::HandDealt;
+  AddLeaving(flights, controls, before, after, dealt, pace);
+  if (dealt) AddDeal(flights, controls, after, flights.empty() ? 0 : pace.flight_ms, pace);
+  if (event.kind == EventKind::CardPlayed && event.round >= 1 && event.round <= 3) {
+    AddPlayed(flights, controls, before, event, after, pace);
+  }
+  return flights;
+}
+
+}  // namespace zimbral

@@ -1,0 +1,28 @@
+#include "ui/motion_speed.h"
+
+namespace zimbral {
+
+std::optional<MotionSpeed> MotionSpeedStoredAs(const QString& word) {
+  for (const MotionSpeedChoice& choice : kMotionSpeeds) {
+    if (word == QLatin1String(choice.stored)) return choice.speed;
+  }
+  return std::nullopt;
+}
+
+const char* StoredWordOf(MotionSpeed speed) {
+  for (const MotionSpeedChoice& choice : kMotionSpeeds) {
+    if (choice.speed == speed) return choice.stored;
+  }
+  return kMotionSpeeds[0].stored;
+}
+
+MotionPace PaceOf(MotionSpeed speed) {
+  switch (speed) {
+    case MotionSpeed::Normal: return {320, 90};
+    case MotionSpeed::Fast: return {140, 40};
+    case MotionSpeed::Off: return {};
+  }
+  return {};
+}
+
+}  // namespace zimbral

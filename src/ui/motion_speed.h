@@ -1,0 +1,37 @@
+// How fast the cards move on the table: the player's choice, remembered in
+// the settings file under the word each speed is stored as.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace zimbral {
+
+enum class MotionSpeed { Normal, Fast, Off };
+
+struct MotionSpeedChoice {
+  MotionSpeed speed;
+  const char* caption;  // the menu's words, with the "&" of the shortcut letter
+  const char* stored;   // the settings file's word
+};
+inline constexpr std::array<MotionSpeedChoice, 3> kMotionSpeeds{{
+    {MotionSpeed::Normal, "&Normal", "normal"},
+    {MotionSpeed::Fast, "&Rápida", "rapida"},
+    {MotionSpeed::Off, "&Sem animação", "sem-animacao"},
+}};
+
+// The speed stored as `word`; nothing for a word no speed is stored as.
+std::optional<MotionSpeed> MotionSpeedStoredAs(const QString& word);
+const char* StoredWordOf(MotionSpeed speed);
+
+// How long the cards take at a speed: a card's flight, and the gap between
+// two dealt cards leaving the deck. Zero at "Sem animação".
+struct MotionPace {
+  int flight_ms = 0;
+  int deal_gap_ms = 0;
+  bool Moves() const { return flight_ms > 0; }
+};
+MotionPace PaceOf(MotionSpeed speed);
+
+}  // namespace zimbral

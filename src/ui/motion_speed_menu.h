@@ -1,0 +1,17 @@
+// The speed of the cards as choices in the table's menu.
+#pragma once
+
+#include <functional>
+
+#include "ui/motion_speed.h"
+
+namespace zimbral {
+
+class TableMenu;
+
+// Adds "Velocidade das cartas" with the speeds, `current` in force;
+// `chosen` hears the speed the player picks.
+void AddMotionSpeedChoices(TableMenu& menu, MotionSpeed current,
+                           std::function<void(MotionSpeed)> chosen);
+
+}  // namespace zimbral

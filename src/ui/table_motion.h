@@ -1,0 +1,47 @@
+// The table's motion between the pictures the window shows: it remembers the
+// picture before each event, flies the cards the event moves at the speed the
+// player chose, and lands them all at once when the player acts.
+#pragma once
+
+#include <functional>
+
+#include "game/events.h"
+#include "ui/card_flights.h"
+#include "ui/card_motion.h"
+#include "ui/motion_speed.h"
+
+namespace zimbral {
+
+class TableMotion {
+ public:
+  // The layer of flying cards goes over `window`, whose controls are
+  // `controls`. Without a speed set, nothing moves.
+  TableMotion(QWidget* window, const TableControls& controls);
+
+  // The window now shows this table.
+  void Showing(const TableState& state, const TableLooks& looks);
+  // Flies what `event` moved, from the picture before it to the one shown
+  // now; `landed` runs when every card is in place. False when nothing moves.
+  bool Move(const Event& event, std::function<void()> landed);
+  bool Moving() const { return cards_->Moving(); }
+  // Every motion under way, and every one it leads to, ends now.
+  void Hurry();
+
+  void SetSpeed(MotionSpeed speed);
+  MotionSpeed Speed() const { return speed_; }
+  // The pace of the speed, or a slower one for a tool that watches a card
+  // in the middle of its way.
+  void SetPace(MotionPace pace) { pace_ = pace; }
+
+  CardMotion& Cards() { return *cards_; }
+
+ private:
+  const TableControls& controls_;
+  CardMotion* cards_;
+  MotionSpeed speed_ = MotionSpeed::Off;
+  MotionPace pace_ = PaceOf(MotionSpeed::Off);
+  TablePicture before_;
+  TablePicture shown_;
+};
+
+}  // namespace zimbral
