@@ -37,17 +37,20 @@ Action DificilComputer::DecideFair(const FairView& view) {
   const ActionList& choices = view.Choices();
   if (choices.size() <= 1) return choices.empty() ? Action::Of(ActionKind::Accept) : choices[0];
   std::mt19937_64 engine(seed_ ^ view.Hash());
-  std::vector<Table> guesses;
+  std::vector<std::pair<Table, unsigned>> guesses;
   guesses.reserve(static_cast<std::size_t>(guesses_));
   for (int g = 0; g < guesses_; ++g) {
     const Guess guess = GuessHidden(view, engine);
-    guesses.push_back(view.WithUnseen({guess.data(), view.Hidden().size()}));
+    guesses.emplace_back(view.WithUnseen({guess.data(), view.Hidden().size()}),
+                         static_cast<unsigned>(engine()));
   }
   Action best = choices[0];
   double best_worth = -1.0;
   for (const Action& choice : choices) {
     double worth = 0.0;
-    for (const Table& table : guesses) worth += Worth(view, PlayOutHand(table, choice, view.Seat()));
+    for (const auto& [table, seed] : guesses) {
+      worth += Worth(view, PlayOutHand(table, choice, view.Seat(), seed));
+    }
     if (worth > best_worth) {
       best_worth = worth;
       best = choice;

@@ -12,6 +12,12 @@ struct StakeOdds {
 };
 constexpr std::array<StakeOdds, 4> kStakes{{{1, 0.55}, {3, 0.33}, {6, 0.09}, {9, 0.03}}};
 
+// The share of the later hands the side is taken to win. A player who
+// expects to outplay the other side has little to gain from high stakes and
+// much to lose: counting on three hands in four makes Difícil keep its
+// points rather than gamble them.
+constexpr double kEdge = 0.75;
+
 using Chances = std::array<std::array<double, 12>, 12>;
 
 double Lookup(const Chances& chances, int own, int other) {
@@ -24,8 +30,8 @@ double Lookup(const Chances& chances, int own, int other) {
 double ElevenHand(const Chances& chances, int own, int other) {
   const int own_gain = own == 11 ? 1 : 3;
   const int other_gain = other == 11 ? 1 : 3;
-  return 0.5 * Lookup(chances, own + own_gain, other) +
-         0.5 * Lookup(chances, own, other + other_gain);
+  return kEdge * Lookup(chances, own + own_gain, other) +
+         (1 - kEdge) * Lookup(chances, own, other + other_gain);
 }
 
 // Every hand raises a score, so the chances fill from the top down.
@@ -38,9 +44,9 @@ Chances AllChances() {
         chance = ElevenHand(chances, own, other);
       } else {
         for (const StakeOdds& stake : kStakes) {
-          chance += stake.odds * 0.5 *
-                    (Lookup(chances, own + stake.points, other) +
-                     Lookup(chances, own, other + stake.points));
+          chance += stake.odds *
+                    (kEdge * Lookup(chances, own + stake.points, other) +
+                     (1 - kEdge) * Lookup(chances, own, other + stake.points));
         }
       }
       chances[static_cast<std::size_t>(own)][static_cast<std::size_t>(other)] = chance;

@@ -1,6 +1,6 @@
 // What a score is worth in the race to 12: the chance that a side holding
-// `own` points against `other` goes on to win the game, between two evenly
-// matched sides whose hands are worth what hands usually are.
+// `own` points against `other` goes on to win the game, when it takes three
+// hands in four from here on and hands are worth what hands usually are.
 #pragma once
 
 namespace zimbral {

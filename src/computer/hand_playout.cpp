@@ -1,5 +1,7 @@
 #include "computer/hand_playout.h"
 
+#include <random>
+
 #include "computer/heuristic_computer.h"
 
 namespace zimbral {
@@ -28,14 +30,29 @@ class AnyDeal final : public DealSource {
   void Reseed() override {}
 };
 
+// One card in five the other side plays at random rather than by the
+// heuristic: the searcher does not count on an opponent who never errs.
+constexpr unsigned kSlipPercent = 20;
+
+bool Slips(std::minstd_rand& slips) { return slips() % 100 < kSlipPercent; }
+
+Action AnyCard(const FairView& view, std::minstd_rand& slips) {
+  ActionList cards;
+  for (const Action& action : view.Choices()) {
+    if (action.kind == ActionKind::PlayCard) cards.Add(action);
+  }
+  return cards[slips() % cards.size()];
+}
+
 // The side that answers a call of the searcher's in a guessed hand is
 // granted a look at the searcher's hand: it takes the call whenever its own
 // hand counts as much. Calls then pay off only on hands that stand up to an
 // opponent who reads them well, not on guesses that it folds.
-Action OpponentChoice(const Table& table, Side searcher) {
+Action OpponentChoice(const Table& table, Side searcher, std::minstd_rand& slips) {
   const FairView view(table, Opposite(searcher));
-  const Action choice = HeuristicChoice(view);
   const DecisionKind kind = table.Pending().kind;
+  const Action choice = HeuristicChoice(view);
+  if (choice.kind == ActionKind::PlayCard && Slips(slips)) return AnyCard(view, slips);
   const bool answers_call =
       kind == DecisionKind::ComputerHearsCall || kind == DecisionKind::RaiseOffered;
   if (!answers_call || choice.kind != ActionKind::Refuse) return choice;
@@ -50,16 +67,17 @@ bool GameGoesOn(DecisionKind kind) {
 
 }  // namespace
 
-PerSide<int> PlayOutHand(Table table, Action first, Side searcher) {
+PerSide<int> PlayOutHand(Table table, Action first, Side searcher, unsigned seed) {
+  std::minstd_rand slips(seed);
   HandEnd end;
   AnyDeal deals;
   table.Apply(first, deals, end);
   while (!end.over && GameGoesOn(table.Pending().kind)) {
     const Side side = table.Pending().ForComputer() ? Side::Computer : Side::User;
-    // Every choice of the heuristic is open; should one not be, the
-    // guess ends here rather than wait for ever.
-    const Action action =
-        side == searcher ? HeuristicChoice(FairView(table, side)) : OpponentChoice(table, searcher);
+    const Action action = side == searcher ? HeuristicChoice(FairView(table, side))
+                                           : OpponentChoice(table, searcher, slips);
+    // Every choice made here is open; should one not be, the guess ends
+    // here rather than wait for ever.
     if (!table.Apply(action, deals, end)) break;
   }
   return end.over ? end.score : table.State().score;

@@ -8,7 +8,7 @@
 namespace zimbral {
 
 // Runs `first`, the move of `searcher`, on `table` and plays on until the
-// hand ends; returns the scores then.
-PerSide<int> PlayOutHand(Table table, Action first, Side searcher);
+// hand ends; returns the scores then. `seed` draws the other side's slips.
+PerSide<int> PlayOutHand(Table table, Action first, Side searcher, unsigned seed);
 
 }  // namespace zimbral

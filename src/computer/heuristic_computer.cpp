@@ -1,7 +1,7 @@
 #include "computer/heuristic_computer.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zimbral {
 namespace {
@@ -34,7 +34,12 @@ Held HeldStrengths(const FairView& view) {
   for (int k = 1; k <= 3; ++k) {
     if (view.Own(k).held) held.strengths[static_cast<std::size_t>(held.count++)] = view.Own(k).strength;
   }
-  std::sort(held.strengths.begin(), held.strengths.begin() + held.count);
+  // Three cards at most: insertion in place.
+  for (std::size_t i = 1; i < static_cast<std::size_t>(held.count); ++i) {
+    for (std::size_t j = i; j > 0 && held.strengths[j - 1] > held.strengths[j]; --j) {
+      std::swap(held.strengths[j - 1], held.strengths[j]);
+    }
+  }
   return held;
 }
 
