@@ -36,12 +36,13 @@ constexpr unsigned kSlipPercent = 20;
 
 bool Slips(std::minstd_rand& slips) { return slips() % 100 < kSlipPercent; }
 
-Action AnyCard(const FairView& view, std::minstd_rand& slips) {
+// Any card the side may play, else `otherwise`.
+Action AnyCard(const FairView& view, Action otherwise, std::minstd_rand& slips) {
   ActionList cards;
   for (const Action& action : view.Choices()) {
     if (action.kind == ActionKind::PlayCard) cards.Add(action);
   }
-  return cards[slips() % cards.size()];
+  return cards.empty() ? otherwise : cards[slips() % cards.size()];
 }
 
 // The side that answers a call of the searcher's in a guessed hand is
@@ -52,7 +53,7 @@ Action OpponentChoice(const Table& table, Side searcher, std::minstd_rand& slips
   const FairView view(table, Opposite(searcher));
   const DecisionKind kind = table.Pending().kind;
   const Action choice = HeuristicChoice(view);
-  if (choice.kind == ActionKind::PlayCard && Slips(slips)) return AnyCard(view, slips);
+  if (choice.kind == ActionKind::PlayCard && Slips(slips)) return AnyCard(view, choice, slips);
   const bool answers_call =
       kind == DecisionKind::ComputerHearsCall || kind == DecisionKind::RaiseOffered;
   if (!answers_call || choice.kind != ActionKind::Refuse) return choice;
