@@ -8,8 +8,9 @@
 
 namespace zimbral {
 
-int RunGameShell(QWidget& table, OneCopyGuard& guard) {
+int RunGameShell(QWidget& table, OneCopyGuard& guard, QMenu* tray_menu) {
   TrayIcon tray(&table, QCoreApplication::applicationName());
+  tray.SetMenu(tray_menu);
   QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray,
                    [&tray](const QString& activation_token) { tray.BringWindowBack(activation_token); });
   table.show();

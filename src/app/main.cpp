@@ -5,6 +5,7 @@
 // makes its dialogs and starts the game when first shown), watched by the
 // notification-area icon, until the game ends.
 #include <QApplication>
+#include <QMenu>
 
 #include "app/activation_token.h"
 #include "app/application_title.h"
@@ -12,6 +13,7 @@
 #include "app/game_shell.h"
 #include "app/launch_feedback.h"
 #include "app/one_copy_guard.h"
+#include "app/opponent_setting.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
 #include "ui/accessible_views.h"
@@ -37,5 +39,13 @@ int main(int argc, char** argv) {
   const zimbral::PasswordHash reveal_password =
       zimbral::RevealPassword(zimbral::SettingsFilePath());
   zimbral::TableWindow table(reveal_password);
-  return zimbral::RunGameShell(table, guard);
+  table.ChooseOpponent(zimbral::StoredOpponent(zimbral::SettingsFilePath()));
+  QObject::connect(&table, &zimbral::TableWindow::opponentChosen, [](zimbral::Opponent opponent) {
+    zimbral::StoreOpponent(zimbral::SettingsFilePath(), opponent);
+  });
+  QMenu tray_menu;
+  QObject::connect(&tray_menu, &QMenu::aboutToShow, &table,
+                   [&table, &tray_menu] { table.FillOpponentMenu(tray_menu); });
+  table.FillOpponentMenu(tray_menu);
+  return zimbral::RunGameShell(table, guard, &tray_menu);
 }

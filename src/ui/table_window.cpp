@@ -4,7 +4,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -88,7 +91,8 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
       own_deals_(std::move(own_deals)),
       reveal_password_(reveal_password),
       controls_(BuildTable(this)),
-      driver_(computer_, deals ? *deals : *own_deals_),
+      opponent_(deals ? *deals : *own_deals_),
+      driver_(opponent_, opponent_),
       playback_(this, driver_, [this](const TableState& state, const TableLooks& looks) {
         Display(state, looks);
       }) {
@@ -151,6 +155,7 @@ void TableWindow::Act(Action action) {
 }
 
 void TableWindow::Display(const TableState& state, const TableLooks& looks) {
+  ShowOpponent();
   DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
   DisplayHand(controls_.user_hand, Side::User, state, looks);
   controls_.virada->Display(state.vira, looks.vira, true);
@@ -202,6 +207,11 @@ void TableWindow::TurnComputerHand() {
 }
 
 bool TableWindow::HandleTableKey(const QKeyEvent& event) {
+  // The menu key and Shift+F10 open the table's menu over the cloth.
+  if (event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier)) {
+    OfferOpponentMenu(mapToGlobal(rect().center()));
+    return true;
+  }
   const TableKeyPress press = TableKeyOf(event);
   if (press.key == Key::Other) return false;
   // A key held down repeats; each press is one command. Keys reach the
@@ -221,6 +231,54 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TableWindow::ChooseOpponent(Opponent opponent) {
+  opponent_.Choose(opponent);
+  ShowOpponent();
+  emit opponentChosen(opponent);
+}
+
+void TableWindow::FillOpponentMenu(QMenu& menu) {
+  menu.clear();
+  qDeleteAll(menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+  menu.setTitle(QStringLiteral("Adversário"));
+  menu.setAccessibleName(QStringLiteral("Adversário"));
+  auto* group = new QActionGroup(&menu);
+  for (const auto& [opponent, text] : {std::pair{Opponent::Normal, "&Normal"},
+                                       std::pair{Opponent::Dificil, "&Difícil"}}) {
+    QAction* choice = menu.addAction(QString::fromUtf8(text));
+    choice->setCheckable(true);
+    choice->setChecked(opponent == ChosenOpponent());
+    choice->setActionGroup(group);
+    connect(choice, &QAction::triggered, this, [this, opponent = opponent] { ChooseOpponent(opponent); });
+  }
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("A escolha vale a partir da próxima mão"))->setEnabled(false);
+}
+
+void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
+  OfferOpponentMenu(event->globalPos());
+}
+
+void TableWindow::OfferOpponentMenu(QPoint at) {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  FillOpponentMenu(*menu);
+  menu->popup(at);
+}
+
+void TableWindow::ShowOpponent() {
+  const auto name = [](Opponent opponent) {
+    return opponent == Opponent::Dificil ? QStringLiteral("Difícil") : QStringLiteral("Normal");
+  };
+  QString title = QStringLiteral("Zimbral");
+  if (SeatedOpponent() != Opponent::Normal) title += QStringLiteral(" — ") + name(SeatedOpponent());
+  if (ChosenOpponent() != SeatedOpponent()) {
+    title += QStringLiteral(" (na próxima mão: %1)").arg(name(ChosenOpponent()));
+  }
+  setWindowTitle(title);
+  setAccessibleDescription(QStringLiteral("Adversário: %1").arg(name(SeatedOpponent())));
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {

@@ -8,13 +8,15 @@
 #include <memory>
 #include <optional>
 
-#include "computer/normal_computer.h"
+#include "presentation/opponent_seat.h"
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
 #include "ui/table_layout.h"
 #include "ui/table_playback.h"
 
 class QCloseEvent;
+class QContextMenuEvent;
+class QMenu;
 class QKeyEvent;
 class QShowEvent;
 
@@ -43,12 +45,25 @@ class TableWindow : public QWidget {
   // Whether the window has shown all that happened and no dialog is open.
   bool Idle() const { return !playback_.Busy() && !revealing_; }
 
+  // The computer that plays from the next hand on, and the one playing now.
+  void ChooseOpponent(Opponent opponent);
+  Opponent ChosenOpponent() const { return opponent_.Chosen(); }
+  Opponent SeatedOpponent() const { return opponent_.Seated(); }
+  // Fills `menu` with the choice of opponent: the table's menu on a right
+  // click of the green cloth, and the notification-area icon's.
+  void FillOpponentMenu(QMenu& menu);
+
+ signals:
+  void opponentChosen(zimbral::Opponent opponent);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // A right click on the cloth, or the menu key: the choice of opponent.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -66,10 +81,15 @@ class TableWindow : public QWidget {
   void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
+  // The choice of opponent as a menu at the screen point `at`.
+  void OfferOpponentMenu(QPoint at);
+  // The title and description name the opponent playing, and the one
+  // chosen for the next hand while they differ.
+  void ShowOpponent();
 
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
   const PasswordChecker& reveal_password_;
-  NormalComputer computer_;
+  OpponentSeat opponent_;  // deals through the deals above
   TableControls controls_;
   TableDriver driver_;
   TablePlayback playback_;
