@@ -9,9 +9,10 @@
 
 namespace zimbral {
 
-int RunGameShell(QWidget& table, OneCopyGuard& guard) {
+int RunGameShell(QWidget& table, OneCopyGuard& guard, QMenu* tray_menu) {
   TrayIcon tray(&table, QCoreApplication::applicationName());
   new CaptionRoom(&table);
+  tray.SetMenu(tray_menu);
   QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray,
                    [&tray](const QString& activation_token) { tray.BringWindowBack(activation_token); });
   table.show();

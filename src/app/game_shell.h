@@ -4,6 +4,7 @@
 // event loop until the game ends.
 #pragma once
 
+class QMenu;
 class QWidget;
 
 namespace zimbral {
@@ -11,7 +12,8 @@ namespace zimbral {
 class OneCopyGuard;
 
 // Shows `table` and runs the game to its end under the shell; `guard` holds
-// the first place. Returns the program's exit status.
-int RunGameShell(QWidget& table, OneCopyGuard& guard);
+// the first place; `tray_menu`, if any, is the notification-area icon's
+// menu. Returns the program's exit status.
+int RunGameShell(QWidget& table, OneCopyGuard& guard, QMenu* tray_menu = nullptr);
 
 }  // namespace zimbral

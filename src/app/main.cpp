@@ -5,6 +5,7 @@
 // makes its dialogs and starts the game when first shown), watched by the
 // notification-area icon, until the game ends.
 #include <QApplication>
+#include <QMenu>
 
 #include "app/activation_token.h"
 #include "app/application_title.h"
@@ -13,6 +14,7 @@
 #include "app/launch_feedback.h"
 #include "app/motion_speed_setting.h"
 #include "app/one_copy_guard.h"
+#include "app/opponent_setting.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
 #include "ui/accessible_views.h"
@@ -43,5 +45,14 @@ int main(int argc, char** argv) {
                    [settings_file](zimbral::MotionSpeed speed) {
                      zimbral::StoreMotionSpeed(settings_file, speed);
                    });
-  return zimbral::RunGameShell(table, guard);
+  table.ChooseOpponent(zimbral::StoredOpponent(settings_file));
+  QObject::connect(&table, &zimbral::TableWindow::opponentChosen,
+                   [settings_file](zimbral::Opponent opponent) {
+                     zimbral::StoreOpponent(settings_file, opponent);
+                   });
+  QMenu tray_menu;
+  QObject::connect(&tray_menu, &QMenu::aboutToShow, &table,
+                   [&table, &tray_menu] { table.FillOpponentMenu(tray_menu); });
+  table.FillOpponentMenu(tray_menu);
+  return zimbral::RunGameShell(table, guard, &tray_menu);
 }

@@ -5,7 +5,10 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -92,9 +95,10 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
       own_deals_(std::move(own_deals)),
       reveal_password_(reveal_password),
       controls_(BuildTable(this)),
+      opponent_(deals ? *deals : *own_deals_),
       speech_(MakeSpeechAnnouncer()),
       motion_(this, controls_),
-      driver_(computer_, deals ? *deals : *own_deals_),
+      driver_(opponent_, opponent_),
       playback_(
           this, driver_,
           [this](const TableState& state, const TableLooks& looks) { Display(state, looks); },
@@ -181,6 +185,7 @@ void TableWindow::ChainFocus() {
 
 void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   motion_.Showing(state, looks);
+  ShowOpponent();
   DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
   DisplayHand(controls_.user_hand, Side::User, state, looks);
   controls_.virada->Display(state.vira, looks.vira, true);
@@ -272,6 +277,7 @@ void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TableWindow::OpenTableMenu(QPoint global_pos) {
   auto* menu = new TableMenu(this);
+  FillOpponentMenu(*menu->addMenu(QStringLiteral("&Adversário")));
   menu->AddCommand(QStringLiteral("&Como jogar"), QKeySequence(Qt::Key_F1),
                    [this] { ShowHowToPlay(); });
   AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
@@ -286,6 +292,43 @@ void TableWindow::ShowHowToPlay() {
   how_to_play_->show();
   how_to_play_->raise();
   how_to_play_->activateWindow();
+}
+
+void TableWindow::ChooseOpponent(Opponent opponent) {
+  opponent_.Choose(opponent);
+  ShowOpponent();
+  emit opponentChosen(opponent);
+}
+
+void TableWindow::FillOpponentMenu(QMenu& menu) {
+  menu.clear();
+  qDeleteAll(menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+  menu.setTitle(QStringLiteral("Adversário"));
+  menu.setAccessibleName(QStringLiteral("Adversário"));
+  auto* group = new QActionGroup(&menu);
+  for (const auto& [opponent, text] : {std::pair{Opponent::Normal, "&Normal"},
+                                       std::pair{Opponent::Dificil, "&Difícil"}}) {
+    QAction* choice = menu.addAction(QString::fromUtf8(text));
+    choice->setCheckable(true);
+    choice->setChecked(opponent == ChosenOpponent());
+    choice->setActionGroup(group);
+    connect(choice, &QAction::triggered, this, [this, opponent = opponent] { ChooseOpponent(opponent); });
+  }
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("A escolha vale a partir da próxima mão"))->setEnabled(false);
+}
+
+void TableWindow::ShowOpponent() {
+  const auto name = [](Opponent opponent) {
+    return opponent == Opponent::Dificil ? QStringLiteral("Difícil") : QStringLiteral("Normal");
+  };
+  QString title = QStringLiteral("Zimbral");
+  if (SeatedOpponent() != Opponent::Normal) title += QStringLiteral(" — ") + name(SeatedOpponent());
+  if (ChosenOpponent() != SeatedOpponent()) {
+    title += QStringLiteral(" (na próxima mão: %1)").arg(name(ChosenOpponent()));
+  }
+  setWindowTitle(title);
+  setAccessibleDescription(QStringLiteral("Adversário: %1").arg(name(SeatedOpponent())));
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "computer/normal_computer.h"
+#include "presentation/opponent_seat.h"
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
 #include "ui/motion_speed.h"
@@ -20,6 +20,7 @@
 
 class QCloseEvent;
 class QContextMenuEvent;
+class QMenu;
 class QKeyEvent;
 class QShowEvent;
 
@@ -56,10 +57,18 @@ class TableWindow : public QWidget {
   TableMotion& Motion() { return motion_; }
   // "Como jogar", opened by F1 and from the table's menu.
   void ShowHowToPlay();
+  // The computer that plays from the next hand on, and the one playing now.
+  void ChooseOpponent(Opponent opponent);
+  Opponent ChosenOpponent() const { return opponent_.Chosen(); }
+  Opponent SeatedOpponent() const { return opponent_.Seated(); }
+  // Fills `menu` with the choice of opponent: a part of the table's menu,
+  // and the notification-area icon's menu.
+  void FillOpponentMenu(QMenu& menu);
 
  signals:
   // The player chose a speed in the table's menu.
   void motionSpeedChosen(MotionSpeed speed);
+  void opponentChosen(zimbral::Opponent opponent);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,10 +99,13 @@ class TableWindow : public QWidget {
   bool HandleTableKey(const QKeyEvent& event);
   // The menu of the green table, at `global_pos`.
   void OpenTableMenu(QPoint global_pos);
+  // The title and description name the opponent playing, and the one
+  // chosen for the next hand while they differ.
+  void ShowOpponent();
 
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
   const PasswordChecker& reveal_password_;
-  NormalComputer computer_;
+  OpponentSeat opponent_;  // deals through the deals above
   TableControls controls_;
   TableSpeech speech_;
   TableMotion motion_;

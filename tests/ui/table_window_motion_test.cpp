@@ -109,7 +109,9 @@ TEST_F(TableMotionTest, TheSpeedIsChosenInTheTablesMenuByMouseOrKey) {
     EXPECT_EQ(menu->accessibleName(), QStringLiteral("Menu da mesa"));
     QMenu* speeds = nullptr;
     for (QAction* entry : menu->actions()) {
-      if (entry->menu()) speeds = entry->menu();
+      if (entry->menu() && entry->menu()->title() == QStringLiteral("&Velocidade das cartas")) {
+        speeds = entry->menu();
+      }
     }
     ASSERT_NE(speeds, nullptr);
     EXPECT_EQ(speeds->accessibleName(), QStringLiteral("Velocidade das cartas"));

@@ -1,0 +1,11 @@
+// What a score is worth in the race to 12: the chance that a side holding
+// `own` points against `other` goes on to win the game, when it takes three
+// hands in four from here on and hands are worth what hands usually are.
+#pragma once
+
+namespace zimbral {
+
+// Scores above 11 end the game: 1 for the side past 11, 0 for the other.
+double WinChance(int own, int other);
+
+}  // namespace zimbral

@@ -1,0 +1,10 @@
+#include "computer/player_seat.h"
+
+namespace zimbral {
+
+Action PlayerSeat::Decide(const Table& table) {
+  if (table.Pending().kind == DecisionKind::PlayAgain) return Action::Of(ActionKind::Accept);
+  return DecideAtTable(table);
+}
+
+}  // namespace zimbral

@@ -1,0 +1,52 @@
+// The chosen opponent as the settings file keeps it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/opponent_setting.h"
+
+namespace zimbral {
+namespace {
+
+struct StoredCase {
+  const char* file;  // the settings file's text; nullptr: no file
+  Opponent read;
+};
+
+TEST(OpponentSetting, ReadsNormalUnlessDificilIsStored) {
+  const StoredCase cases[] = {
+      {nullptr, Opponent::Normal},
+      {"[General]\nRevealPassword=x\n", Opponent::Normal},
+      {"[General]\nOpponent=Dificil\n", Opponent::Dificil},
+      {"[General]\nOpponent=Normal\n", Opponent::Normal},
+      {"[General]\nOpponent=Dificilissimo\n", Opponent::Normal},  // unknown
+      {"[General]\nOpponent=\xff\xfe\n", Opponent::Normal},         // damaged
+  };
+  for (const StoredCase& c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zimbral.conf"));
+    if (c.file) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.file);
+    }
+    EXPECT_EQ(StoredOpponent(path), c.read) << (c.file ? c.file : "no file");
+  }
+}
+
+TEST(OpponentSetting, AChoiceStoredIsReadBackBesideThePassword) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Zimbral.conf"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General]\nRevealPassword=kept\n");
+  file.close();
+  StoreOpponent(path, Opponent::Dificil);
+  EXPECT_EQ(StoredOpponent(path), Opponent::Dificil);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("RevealPassword=kept"));
+}
+
+}  // namespace
+}  // namespace zimbral

@@ -1,0 +1,274 @@
+// Difícil decides from what it may see, and acts as any sound player would
+// where the hand's end is certain.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "computer/dificil_computer.h"
+#include "computer/heuristic_computer.h"
+#include "computer/player_seat.h"
+#include "computer/random_computer.h"
+#include "game/strength.h"
+
+namespace zimbral {
+namespace {
+
+// The 40 cards of the deck.
+std::vector<Card> Deck() {
+  std::vector<Card> deck;
+  for (Suit suit : {Suit::Spades, Suit::Diamonds, Suit::Clubs, Suit::Hearts}) {
+    for (Rank rank : {1, 2, 3, 4, 5, 6, 7, 11, 12, 13}) deck.push_back(Card{rank, suit});
+  }
+  return deck;
+}
+
+bool Contains(const std::vector<Card>& cards, Card card) {
+  return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+// The cards `seat` has not seen: not its own, not the vira, none that lies
+// face up on the table.
+std::vector<Card> NotSeenBy(const TableState& s, Side seat) {
+  std::vector<Card> seen{s.vira};
+  for (const HandCard& card : s.hands[seat]) seen.push_back(card.card);
+  for (const Round& round : s.rounds) {
+    for (Side side : kSides) {
+      if (round.played[side]) seen.push_back(round.card[side]);
+    }
+  }
+  std::vector<Card> unseen;
+  for (Card card : Deck()) {
+    if (!Contains(seen, card)) unseen.push_back(card);
+  }
+  return unseen;
+}
+
+// The table with the other side's held cards replaced by others it may as
+// well hold.
+Table OtherHiddenCards(const Table& table, Side seat, std::mt19937& engine) {
+  Table other = table;
+  TableState& s = other.MutableState();
+  std::vector<Card> unseen = NotSeenBy(s, seat);
+  std::shuffle(unseen.begin(), unseen.end(), engine);
+  const Rank manilha = ManilhaRank(s.vira.rank);
+  std::size_t next = 0;
+  for (HandCard& card : s.hands[Opposite(seat)]) {
+    if (!card.held) continue;
+    card.card = unseen[next++];
+    card.strength = CardStrength(card.card, manilha);
+  }
+  return other;
+}
+
+// Difícil's decision in either seat.
+Action DecideIn(DificilComputer& dificil, const Table& table, Side seat) {
+  return seat == Side::Computer ? dificil.Decide(table) : FairPlayerSeat(dificil).Decide(table);
+}
+
+// Games between the random and the heuristic player, each seat in turn
+// taken by each; at every decision of a seat, Difícil decides on the table
+// and on tables where the other side holds other cards.
+TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
+  std::mt19937 engine(7);
+  SeededRandom random([] { return 0u; });
+  random.Seed(11);
+  RandomDeals deals(random);
+  RandomComputer random_player(3);
+  HeuristicComputer heuristic;
+  DificilComputer dificil(42, 16);
+  NoEvents events;
+  int positions = 0;
+  for (int game = 0; game < 8; ++game) {
+    FairComputer& at_computer = game % 2 == 0 ? static_cast<FairComputer&>(random_player) : heuristic;
+    FairComputer& at_player = game % 2 == 0 ? static_cast<FairComputer&>(heuristic) : random_player;
+    FairPlayerSeat player_seat(at_player);
+    Table table;
+    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    while (table.Pending().kind != DecisionKind::PlayAgain) {
+      const Side seat = table.Pending().ForComputer() ? Side::Computer : Side::User;
+      const Action decided = DecideIn(dificil, table, seat);
+      ASSERT_TRUE(table.IsLegal(decided));
+      for (int variant = 0; variant < 2; ++variant) {
+        const Table other = OtherHiddenCards(table, seat, engine);
+        EXPECT_EQ(FairView(other, seat).Hash(), FairView(table, seat).Hash());
+        EXPECT_EQ(DecideIn(dificil, other, seat), decided) << "decision " << positions;
+      }
+      ++positions;
+      const Action action = seat == Side::Computer ? at_computer.Decide(table)
+                                                   : player_seat.Decide(table);
+      ASSERT_TRUE(table.Apply(action, deals, events));
+    }
+  }
+  EXPECT_GT(positions, 100);
+}
+
+// What the seat cannot see reads blank in its view, and its own cards and
+// the unseen ones add up to the deck.
+TEST(DificilFairness, ViewBlanksOnlyTheHiddenCards) {
+  SeededRandom random([] { return 0u; });
+  random.Seed(5);
+  RandomDeals deals(random);
+  NoEvents events;
+  Table table;
+  table.Apply(Action::Of(ActionKind::Start), deals, events);
+  for (Side seat : kSides) {
+    const FairView view(table, seat);
+    for (const HandCard& card : view.Seen().hands[Opposite(seat)]) {
+      EXPECT_EQ(card, (HandCard{Card{}, 0, true}));
+    }
+    EXPECT_EQ(view.Seen().hands[seat], table.State().hands[seat]);
+    EXPECT_EQ(view.Hidden().size(), 3u);
+    EXPECT_EQ(view.Unseen().size(), 36u);
+    for (const HandCard& card : table.State().hands[Opposite(seat)]) {
+      EXPECT_NE(std::find(view.Unseen().begin(), view.Unseen().end(), card.card),
+                view.Unseen().end());
+    }
+  }
+}
+
+// A hand two rounds into play, the vira a 7 (the Queens are the manilhas):
+// each side's hand cards 1 and 2 lie on the table in rounds 1 and 2, and
+// card 3 is held.
+struct LateHand {
+  std::array<Card, 3> computer;
+  std::array<Card, 3> user;
+  RoundResult first;
+  RoundResult second;
+};
+
+Table TableOf(const LateHand& hand) {
+  Table table;
+  TableState& s = table.MutableState();
+  s.started = true;
+  s.vira = Card{7, Suit::Diamonds};
+  const Rank manilha = ManilhaRank(7);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const bool held = k == 2;
+    s.hands[Side::Computer][k] = {hand.computer[k],
+                                  held ? CardStrength(hand.computer[k], manilha) : 0, held};
+    s.hands[Side::User][k] = {hand.user[k], held ? CardStrength(hand.user[k], manilha) : 0, held};
+  }
+  for (int r = 1; r <= 2; ++r) {
+    Round& round = s.RoundAt(r);
+    round.card[Side::Computer] = hand.computer[static_cast<std::size_t>(r - 1)];
+    round.card[Side::User] = hand.user[static_cast<std::size_t>(r - 1)];
+    round.played = {{true, true}};
+    round.result = r == 1 ? hand.first : hand.second;
+    round.marked[Side::Computer] = round.result == RoundResult::Computer;
+    round.marked[Side::User] = round.result == RoundResult::User;
+  }
+  s.round_number = 3;
+  return table;
+}
+
+// The computer's round-3 card, led and lying on the table.
+void ComputerLeadsRoundThree(Table& table) {
+  TableState& s = table.MutableState();
+  HandCard& card = s.HandAt(Side::Computer, 3);
+  s.RoundAt(3).card[Side::Computer] = card.card;
+  s.RoundAt(3).played[Side::Computer] = true;
+  s.table_strength[Side::Computer] = card.strength;
+  card = {card.card, 0, false};
+  s.computer_led_round = true;
+}
+
+constexpr Card kGato{12, Suit::Clubs};  // the strongest card with a 7 turned
+
+struct SoundPlay {
+  const char* position;
+  Side seat;
+  std::vector<Action> sound;  // every action a sound player may take
+};
+
+class DificilPlaysSoundly : public ::testing::TestWithParam<int> {};
+
+// Positions whose end is certain, each with what a sound player does.
+std::pair<Table, SoundPlay> Position(int which) {
+  NoEvents events;
+  SeededRandom random([] { return 0u; });
+  RandomDeals deals(random);
+  const Action card3 = Action::Card(3);
+  switch (which) {
+    case 0: {
+      // Rounds split, the computer took round 2 and leads round 3 with the
+      // Gato in hand: it cannot lose, so it offers truco.
+      Table table = TableOf({{Card{4, Suit::Spades}, Card{6, Suit::Spades}, kGato},
+                             {Card{5, Suit::Hearts}, Card{4, Suit::Hearts}, Card{13, Suit::Hearts}},
+                             RoundResult::User,
+                             RoundResult::Computer});
+      table.RunStep(RuleStep::ComputerTurn, 3, 0, deals, events);
+      return {table, {"certain win: offer truco", Side::Computer, {Action::Of(ActionKind::Raise)}}};
+    }
+    case 1: {
+      // Round 1 tied, the player leads a 2 in round 2: the computer's 3
+      // takes the hand, its 4 loses it.
+      Table table = TableOf({{Card{5, Suit::Spades}, Card{3, Suit::Spades}, Card{4, Suit::Clubs}},
+                             {Card{5, Suit::Hearts}, Card{2, Suit::Hearts}, Card{13, Suit::Hearts}},
+                             RoundResult::Tie,
+                             RoundResult::Open});
+      TableState& s = table.MutableState();
+      s.round_number = 2;
+      s.RoundAt(2).played = {};
+      s.RoundAt(2).marked = {};
+      for (Side side : kSides) s.HandAt(side, 2).held = true;
+      s.HandAt(Side::Computer, 2).strength = 30;
+      s.HandAt(Side::User, 2).strength = 20;
+      table.Apply(Action::Card(2), deals, events);
+      return {table, {"certain win: the card that takes the hand", Side::Computer, {Action::Card(2)}}};
+    }
+    case 2: {
+      // Rounds split; the computer leads round 3 with the Gato while the
+      // player calls: it cannot lose, so it accepts.
+      Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, kGato},
+                             {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, Card{6, Suit::Hearts}},
+                             RoundResult::Computer,
+                             RoundResult::User});
+      ComputerLeadsRoundThree(table);
+      table.Apply(Action::Of(ActionKind::CallTruco), deals, events);
+      return {table, {"certain win: accept the call", Side::Computer, {Action::Of(ActionKind::Accept)}}};
+    }
+    case 3: {
+      // The same in the player's seat: the Gato leads against the player's
+      // 6 after the computer's truco was taken; calling six only loses more.
+      Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, kGato},
+                             {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, Card{6, Suit::Hearts}},
+                             RoundResult::Computer,
+                             RoundResult::User});
+      ComputerLeadsRoundThree(table);
+      StakeLadder& stake = table.MutableState().stake;
+      stake[Call::Truco] = CallState::UserAccepted;
+      stake.offered = Call::Seis;
+      return {table, {"certain loss: no six", Side::User, {card3, Action::Of(ActionKind::Run)}}};
+    }
+    default: {
+      // The player holds the Gato against the computer's 6 in round 3:
+      // running gives away a hand it cannot lose.
+      Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, Card{6, Suit::Hearts}},
+                             {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, kGato},
+                             RoundResult::Computer,
+                             RoundResult::User});
+      ComputerLeadsRoundThree(table);
+      return {table,
+              {"certain win: play on or call", Side::User, {card3, Action::Of(ActionKind::CallTruco)}}};
+    }
+  }
+}
+
+TEST_P(DificilPlaysSoundly, AsAnySoundPlayerWould) {
+  const auto [table, sound] = Position(GetParam());
+  const DecisionKind expected_decision =
+      sound.seat == Side::Computer ? table.Pending().kind : DecisionKind::PlayerTurn;
+  ASSERT_EQ(table.Pending().kind, expected_decision) << sound.position;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    DificilComputer dificil(seed);
+    const Action decided = DecideIn(dificil, table, sound.seat);
+    EXPECT_TRUE(std::find(sound.sound.begin(), sound.sound.end(), decided) != sound.sound.end())
+        << sound.position << ", seed " << seed << ": action kind " << int(decided.kind);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CertainEnds, DificilPlaysSoundly, ::testing::Range(0, 5));
+
+}  // namespace
+}  // namespace zimbral

@@ -1,0 +1,170 @@
+// zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]: plays N games
+// to 12 between two of normal, dificil, heuristic and random, A in the
+// computer's seat in the first game and the seats changing game by game.
+// Prints each game, then for each contender its wins with their 95%
+// interval, its points per hand and its decision times (p50, p99).
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "match.h"
+#include "win_interval.h"
+
+namespace zimbral {
+namespace {
+
+struct Options {
+  std::string names[2];
+  long games = 1000;
+  std::uint32_t seed = 1;
+  bool json = false;
+  bool quiet = false;
+};
+
+struct Tally {
+  long wins = 0;
+  long points = 0;
+  DecisionTimes times;
+};
+
+constexpr const char* kUsage =
+    "usage: zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]\n"
+    "  A, B: normal, dificil, heuristic or random\n";
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  int named = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--games" && has_value) {
+      options.games = std::strtol(argv[++i], nullptr, 10);
+    } else if (arg == "--seed" && has_value) {
+      options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else if (named < 2 && !arg.starts_with("--")) {
+      options.names[named++] = std::string(arg);
+    } else {
+      return false;
+    }
+  }
+  return named == 2 && options.games > 0;
+}
+
+// The time below which `share` of the decisions took.
+double Percentile(DecisionTimes& times, double share) {
+  if (times.empty()) return 0.0;
+  const auto at = static_cast<std::ptrdiff_t>(share * static_cast<double>(times.size() - 1));
+  std::nth_element(times.begin(), times.begin() + at, times.end());
+  return times[static_cast<std::size_t>(at)];
+}
+
+const char* SeatName(Side side) { return side == Side::Computer ? "computer" : "player"; }
+
+QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long hands) {
+  const WinInterval interval = WilsonInterval(tally.wins, games);
+  return QJsonObject{
+      {"name", QString::fromStdString(name)},
+      {"wins", static_cast<double>(tally.wins)},
+      {"win_rate", static_cast<double>(tally.wins) / static_cast<double>(games)},
+      {"win_rate_low", interval.low},
+      {"win_rate_high", interval.high},
+      {"points_per_hand", static_cast<double>(tally.points) / static_cast<double>(hands)},
+      {"decisions", static_cast<double>(tally.times.size())},
+      {"decision_us_p50", Percentile(tally.times, 0.50)},
+      {"decision_us_p99", Percentile(tally.times, 0.99)},
+  };
+}
+
+void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
+  const WinInterval interval = WilsonInterval(tally.wins, games);
+  std::printf("%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%), %.3f points per hand, "
+              "decisions %zu, p50 %.1f us, p99 %.1f us\n",
+              name.c_str(), tally.wins, games,
+              100.0 * static_cast<double>(tally.wins) / static_cast<double>(games),
+              100.0 * interval.low, 100.0 * interval.high,
+              static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
+              Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
+}
+
+int RunArena(const Options& options) {
+  std::unique_ptr<Contender> contenders[2];
+  for (int c = 0; c < 2; ++c) {
+    contenders[c] = Contender::Named(options.names[c], options.seed * 2ULL + std::uint64_t(c));
+    if (!contenders[c]) {
+      std::fprintf(stderr, "zimbral-arena: no such player: %s\n%s", options.names[c].c_str(),
+                   kUsage);
+      return 2;
+    }
+  }
+  SeededRandom random([] { return 0u; });
+  random.Seed(options.seed);
+  RandomDeals deals(random);
+  Tally tallies[2];
+  long hands = 0;
+  QJsonArray games;
+  for (long g = 0; g < options.games; ++g) {
+    const int at_computer = static_cast<int>(g % 2);  // contender 0 first, then 1
+    PerSide<int> contender_at;
+    contender_at[Side::Computer] = at_computer;
+    contender_at[Side::User] = 1 - at_computer;
+    PerSide<DecisionTimes*> times;
+    for (Side side : kSides) times[side] = &tallies[contender_at[side]].times;
+    const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
+                                       deals, times);
+    if (result.broken) {
+      std::fprintf(stderr, "zimbral-arena: game %ld broke off: an action the table refused\n",
+                   g + 1);
+      return 1;
+    }
+    const Side winner = result.score[Side::Computer] > 11 ? Side::Computer : Side::User;
+    hands += result.hands;
+    for (Side side : kSides) tallies[contender_at[side]].points += result.score[side];
+    ++tallies[contender_at[winner]].wins;
+    const std::string& computer_name = options.names[at_computer];
+    const std::string& player_name = options.names[1 - at_computer];
+    if (options.json) {
+      games.append(QJsonObject{{"computer", QString::fromStdString(computer_name)},
+                               {"player", QString::fromStdString(player_name)},
+                               {"computer_score", result.score[Side::Computer]},
+                               {"player_score", result.score[Side::User]},
+                               {"hands", result.hands}});
+    } else if (!options.quiet) {
+      std::printf("game %ld: %s (%s) %d x %d %s (%s), %d hands\n", g + 1, computer_name.c_str(),
+                  SeatName(Side::Computer), result.score[Side::Computer], result.score[Side::User],
+                  player_name.c_str(), SeatName(Side::User), result.hands);
+    }
+  }
+  if (options.json) {
+    QJsonObject report{{"games", static_cast<double>(options.games)},
+                       {"seed", static_cast<double>(options.seed)},
+                       {"hands", static_cast<double>(hands)},
+                       {"players", QJsonArray{TallyJson(options.names[0], tallies[0], options.games, hands),
+                                              TallyJson(options.names[1], tallies[1], options.games, hands)}}};
+    if (!options.quiet) report["game_list"] = games;
+    std::fputs(QJsonDocument(report).toJson().constData(), stdout);
+  } else {
+    std::printf("%ld games, %ld hands, seed %u\n", options.games, hands, options.seed);
+    for (int c = 0; c < 2; ++c) PrintTally(options.names[c], tallies[c], options.games, hands);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace zimbral
+
+int main(int argc, char** argv) {
+  zimbral::Options options;
+  if (!zimbral::ParseOptions(argc, argv, options)) {
+    std::fputs(zimbral::kUsage, stderr);
+    return 2;
+  }
+  return zimbral::RunArena(options);
+}

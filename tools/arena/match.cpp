@@ -1,0 +1,53 @@
+#include "match.h"
+
+#include <chrono>
+
+namespace zimbral {
+namespace {
+
+// Counts the hands dealt.
+class HandCount final : public EventSink {
+ public:
+  void Happened(const Event& event, const Table&) override {
+    if (event.kind == EventKind::HandDealt) ++hands;
+  }
+  int hands = 0;
+};
+
+// Far more steps than any game takes.
+constexpr int kMostSteps = 100000;
+
+template <typename Decide>
+Action Timed(Decide&& decide, DecisionTimes& times) {
+  const auto begin = std::chrono::steady_clock::now();
+  const Action action = decide();
+  const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - begin;
+  times.push_back(took.count());
+  return action;
+}
+
+}  // namespace
+
+GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
+                    PerSide<DecisionTimes*> times) {
+  Table table;
+  HandCount count;
+  GameResult result;
+  table.Apply(Action::Of(ActionKind::Start), deals, count);
+  for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
+    const bool computer_decides = table.Pending().ForComputer();
+    const Action action =
+        computer_decides
+            ? Timed([&] { return computer.AsComputer().Decide(table); }, *times[Side::Computer])
+            : Timed([&] { return player.AsPlayer().Decide(table); }, *times[Side::User]);
+    if (step == kMostSteps || !table.Apply(action, deals, count)) {
+      result.broken = true;
+      break;
+    }
+  }
+  result.score = table.State().score;
+  result.hands = count.hands;
+  return result;
+}
+
+}  // namespace zimbral

@@ -1,0 +1,26 @@
+// One game to 12 between two contenders, each timed at its decisions.
+#pragma once
+
+#include <vector>
+
+#include "contender.h"
+#include "game/deal_source.h"
+
+namespace zimbral {
+
+// The microseconds each of a contender's decisions took.
+using DecisionTimes = std::vector<float>;
+
+struct GameResult {
+  PerSide<int> score{};
+  int hands = 0;
+  // The game broke off: a contender chose an action the rules do not hold
+  // open, or the game ran past any sensible length.
+  bool broken = false;
+};
+
+// Plays a game from the first deal until a side passes 11.
+GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
+                    PerSide<DecisionTimes*> times);
+
+}  // namespace zimbral

@@ -1,0 +1,14 @@
+// How sure a win rate is: the Wilson score interval of a share of wins.
+#pragma once
+
+namespace zimbral {
+
+struct WinInterval {
+  double low = 0.0;
+  double high = 1.0;
+};
+
+// The 95% interval for `wins` out of `games`; 0 to 1 with no games.
+WinInterval WilsonInterval(long wins, long games);
+
+}  // namespace zimbral
