@@ -277,9 +277,9 @@ void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TableWindow::OpenTableMenu(QPoint global_pos) {
   auto* menu = new TableMenu(this);
-  FillOpponentMenu(*menu->addMenu(QStringLiteral("&Adversário")));
   menu->AddCommand(QStringLiteral("&Como jogar"), QKeySequence(Qt::Key_F1),
                    [this] { ShowHowToPlay(); });
+  FillOpponentMenu(*menu->addMenu(QStringLiteral("&Adversário")));
   AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
     motion_.SetSpeed(speed);
     emit motionSpeedChosen(speed);
