@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the engine deals, judges and plays whole hands: the computer's
 // whole turn must stay far below anything a player could notice, and random
 // playouts and fuzzing want millions of hands.

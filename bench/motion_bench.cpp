@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cards in motion, frame by frame: a whole hand with the cards moving at
 // the normal speed (the deal, every card played, the cards leaving and the
 // next deal), each frame stepped at 60 Hz and timed from the animation's step

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the table takes to appear and how much memory it holds, side by
 // side with a bare window of the same size on the same Qt and platform
 // plugin: the yardstick. A second window, the bare one showing a single word,

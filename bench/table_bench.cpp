@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the table answers and draws, each beside its yardstick: a card
 // click against a bare window's repaint (budget 16 ms, one frame at 60 Hz),
 // the 64 card images from a cold cache (budget 100 ms), and the CPU time and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --build --preset default --target package`: a Debian package of the
 # install tree (the game, its password tool and data/), in the build folder.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one scenario file and compares its trace with the golden trace beside
 # it (NAME.scn -> NAME.trace). Called by CTest with -DRUNNER=... -DSCENARIO=...
 execute_process(

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a game: the bytes deal the cards and choose every action of
 // the player's, at the table and in the dialogs, among all actions there are,
 // open now or not. A closed action must change nothing; after every step the

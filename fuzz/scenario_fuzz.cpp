@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a scenario file: the runner either plays it or calls it
 // malformed, and never crashes, hangs or leaks on the way.
 #include <cstddef>

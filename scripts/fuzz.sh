@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz preset and fuzzes each target for SECONDS (default 60),
 # one after the other; the scenario target starts from the golden scenarios.
 # (The regression inputs run under `ctest --preset fuzz`.) The corpus grows in

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package that building, testing, packaging and the
 # end-to-end checks need. Does nothing when all of them are present; refreshes
 # the package lists only when something has to be installed.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The random playout, long: a million hands (or HANDS) of random play under
 # AddressSanitizer and UBSan, every step checked. Five million hands take
 # about two minutes here once the asan preset is built; run it at low

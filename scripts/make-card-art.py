@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Generates Zimbral's own card art and small pictures as SVG files.
 
     python3 scripts/make-card-art.py            # writes assets/cards and assets/icons

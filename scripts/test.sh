@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is needed, then builds and runs every test: first the
 # optimised build, then the one under AddressSanitizer and UBSan, then the
 # fuzz targets (their regression inputs, then a minute of fuzzing each).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # try-package.sh [PACKAGE.deb]: installs the game's Debian package on a fresh
 # Debian 12 system and starts it there, as a player would get it.
 #

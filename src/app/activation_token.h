@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launcher's leave to bring a window forward. A desktop that starts the
 // program hands it a token (XDG_ACTIVATION_TOKEN on Wayland,
 // DESKTOP_STARTUP_ID on X); a later start passes it on to the running copy,

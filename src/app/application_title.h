@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's title: what the player sees as the name of the running program
 // (the notification-area tooltip) and what a second start looks for to find
 // the running copy.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole captions in title bars that the Wayland plugin draws itself. A
 // Wayland compositor that leaves the title bars to its clients (weston,
 // GNOME) gets them from Qt's Wayland plugin, whose title bar centres the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening the display. Where none can be reached, the toolkit would end the
 // program with an abort and a core dump, advising to reinstall it; instead
 // the program says in one line that there is no display and ends with

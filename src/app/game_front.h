@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bringing the game forward, from the notification area, the taskbar or from
 // behind other windows: the table window and every dialog open over it come
 // back together, the dialogs above the table, and the dialog the game waits

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launcher's busy feedback for this start. A launcher that starts the
 // game from its menu entry (StartupNotify=true) shows a busy pointer until
 // the program says its start is over. The first copy says so when its table

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zimbral: Truco against the computer at one green table.
 //
 // Start-up: one copy at a time per title and user (a later start ends its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the cards move, remembered in the settings file beside the
 // reveal password: "normal" when the file says nothing, and also, with one
 // line on the error output, when it says something no speed is stored as.

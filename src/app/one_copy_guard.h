@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy of the program at a time for each title and user. The first copy
 // holds a lock file and listens on a local socket beside it, both in the
 // user's private runtime directory; a later copy of the same title finds the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The opponent the player chose, the second setting beside the reveal
 // password: "Opponent=Dificil" or "Opponent=Normal". Read at start, written
 // when the player chooses.

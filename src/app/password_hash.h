@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A password kept only as its Argon2id hash in libsodium's string form
 // ("$argon2id$v=19$m=65536,t=2,p=1$SALT$HASH"): salted, stretched, and
 // compared in constant time. The reveal password is stored so, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A directory only the current user can reach, for the names by which the
 // running copy is found: nobody else may take them over or answer on them.
 #pragma once

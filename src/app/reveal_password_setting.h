@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reveal command's password, the program's only setting. It is stored
 // as its hash (made by the zimbral-password tool), never as the password
 // itself, and the program only ever reads it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notification-area icon that stands in for the table window while it is
 // minimised: minimising hides the window (and with it its taskbar button),
 // takes its open dialogs off the screen and shows the icon; a double-click on

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which card the computer plays. Each picker reads the strengths of the
 // cards still in the computer's hand and returns one strength, or 0.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Difícil": a fair computer that looks ahead. At each decision it guesses
 // the other side's hidden cards many times over, among the cards it has not
 // seen, plays each of its moves on each guess to the end of the hand with

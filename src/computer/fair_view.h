@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one side may know of the table at its decision: its own cards, the
 // vira, the cards on the table, the rounds, the stake, the scores and the
 // decision itself. The other side's hidden cards are blanked when the view

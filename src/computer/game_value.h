@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a score is worth in the race to 12: the chance that a side holding
 // `own` points against `other` goes on to win the game, when it takes three
 // hands in four from here on and hands are worth what hands usually are.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One guessed hand played to its end: both sides decide by the heuristic,
 // and the scores are read when the hand is over.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Heuristic": a fair player that plays by card strength and calls, accepts
 // and raises when its hand counts enough (docs/OPPONENTS.md gives its
 // rules). Difícil also plays its look-ahead games with it, for both sides.

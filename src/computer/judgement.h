@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the computer judges its hand for calls, acceptances, raises and the
 // 11-point hand. Pure functions of the table state; the computer sees both
 // hands.

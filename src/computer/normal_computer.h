@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Normal": the computer the game has always had, deciding by its card
 // choices and the judgement of its hand. Its judgement reads the whole
 // table, the player's cards among it.

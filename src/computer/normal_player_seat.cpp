@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Normal" in the player's seat: the computer's own card choice and
 // judgement, applied to the table turned round so that the player's side
 // reads as the computer's. Like the computer it mirrors, it sees both hands.

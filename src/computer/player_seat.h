@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whoever sits in the player's seat when two computers play each other: it
 // decides at the player's turn (a card, a call or running; never the
 // table's commands), answers the computer's raise offers, and always plays

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Random": a fair player that draws uniformly among its open moves, from a
 // seeded generator, so a game against it replays.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a side can do: the player at the table or in a dialog, the computer
 // when the rules ask it. The decision being asked (decision.h) tells which
 // of these are open now.

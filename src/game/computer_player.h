@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A computer player: it decides whenever the table waits for the computer.
 // It may copy the table and play the copies forward to look ahead; the
 // table itself it never changes. The rules hold none: a step is given the

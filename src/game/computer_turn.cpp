@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer leading a round: its refusal of a weak 11-point hand, its
 // raise offers and its lead card. The computer decides; the rules here say
 // when it may and what each decision does.

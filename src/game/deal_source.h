@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the cards of each hand come from. The program deals at random;
 // tests and scenarios give the cards directly.
 #pragma once

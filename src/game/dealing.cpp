@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start of a game, the deal of each hand, the end of a game, and the
 // points a hand pays.
 #include <algorithm>

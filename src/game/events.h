@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What happened at the table, in the order the rules made it happen. Each
 // step of the rules reports its events to a sink together with the table as
 // it stands right after each one, so a window can show every message over

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the rules show, by identity. A message is shown in the game's
 // message box unless it says it is plain (the platform's dialog); its text
 // comes from here and only from here, so nothing decides by comparing texts.

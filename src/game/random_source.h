@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one source of randomness of the game. Random deals draw from it; the
 // program seeds it from the clock, tests fix the seed.
 #pragma once

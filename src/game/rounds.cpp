@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's card plays, the computer's answer, and how rounds and hands
 // end.
 #include "game/rules_in_motion.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machinery of a step: starting it, resuming the innermost step under
 // way, moving between steps, waiting for decisions and telling events.
 #include "game/rules_in_motion.h"

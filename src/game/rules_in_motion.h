@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules at work on one table for one step: each procedure of the rules
 // runs from where its frame stands until it finishes, calls another or
 // waits for a decision. Only the table's own step functions use it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stake of a hand: the ladder of calls truco (3), six, nine and twelve,
 // how each call stands, and which call the user's button offers next.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules as a value you can step: the table state, the decision it waits
 // for, and the steps of the rules still to run once that decision is made.
 // Nothing outside the table lives in it: the deals and the events are given

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table's own commands: the dialogs it opens, the markers' messages, the
 // computer's raises switched off and on, and closing.
 #include "game/rules_in_motion.h"

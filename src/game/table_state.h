@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table: both hands, the vira, the three rounds of the hand, the stake
 // and the score. The windows display it; the rules and the computer read it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cards in words, as a player says them in Portuguese: "Seis de Copas",
 // "Ás de Espadas", "Dama de Ouros".
 #pragma once

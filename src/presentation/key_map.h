@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a key on the table window does: a pure function of the key, the
 // modifiers held and the table state; and the one list of the table's keys,
 // with what each does in the player's words, that the help shows and the

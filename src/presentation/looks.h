@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What only the windows show: which cards lie face down and with which back
 // design, and the back-design menu. The looks follow the table's events;
 // the rules never read them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says besides a message's own text. The computer
 // speaks in the first person ("Mim", "Eu"), which only the layout tells a
 // sighted player; the spoken description says it is the computer.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer at the table: "Normal" or "Difícil". The player chooses one
 // at any time; the choice sits down when the next hand is dealt, so a hand
 // is played to its end by the computer that began it. It deals through the

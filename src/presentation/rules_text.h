@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the game in the player's words, in short sections, each with
 // the cards that show it: what "Como jogar" shows, and what the manual page
 // says in text.

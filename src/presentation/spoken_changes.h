@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a player who cannot see the table must hear when it changes: the
 // difference between the table shown before and the table shown now, in
 // Portuguese sentences, in the order a sighted player sees it happen. A

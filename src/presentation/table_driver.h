@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table as the player meets it: the rules, the computer in its seat,
 // the deals, and the looks that follow the table's events. The player's
 // actions go in one at a time; the computer answers at once; the events come

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table read out in Portuguese sentences, as a player asks for it by
 // ear: the hand with the vira, what lies in each round and who took it, the
 // score and the stake. Face-down cards are never named.

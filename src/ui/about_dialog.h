@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about dialog: a card, the game's name and version, who made it and
 // where to find them. Enter and Esc close it; it never ends the program.
 #pragma once

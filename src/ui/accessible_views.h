@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the game's own widgets present themselves to assistive technology:
 // the table is a window, a card view is a picture (or a button where a click
 // does something) named by what it shows, and the drawn captions and titles

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speaks a sentence to the player who listens instead of looking, whatever
 // has the keyboard focus.
 #pragma once

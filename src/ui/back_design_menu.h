@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu in which the player picks the back of the computer's cards: the
 // seven designs in order, the one in use checked.
 #pragma once

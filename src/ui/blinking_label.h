@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A title label whose text carries a 1-pixel shadow in the button-highlight
 // colour and which can blink between blue and navy.
 #pragma once

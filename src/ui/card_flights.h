@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which cards travel when the table moves from one picture to the next, and
 // where: dealt cards leave the deck for their places, a played card slides
 // from its hand place to its place on the table, and the cards of a hand

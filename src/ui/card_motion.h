@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cards in flight over the table: a light layer over the whole window
 // that draws the travelling card pictures, moved by one of Qt's animations
 // per motion. While a card travels, the view it goes to draws nothing; it

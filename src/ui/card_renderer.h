@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the card images: the picture of a face or back as a pixmap of the
 // card size at a device pixel ratio, once per (name, ratio). At the ratios
 // the build drew beforehand (1 and 2) it loads that picture; at any other it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card view on screen: shows one card of the table state, its face or
 // the back of its design, at the fixed card size.
 #pragma once

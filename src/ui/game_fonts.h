@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The typefaces the windows are drawn in, mapped onto the fonts every Debian
 // desktop ships: a plain sans serif, a serif and a heavy condensed display face.
 #pragma once

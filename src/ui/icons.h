@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small pictures of the program (":/icons/NAME.svg"): the program icon,
 // the pointing hands of the round markers and the button pictures.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The manilhas dialog: the four manilhas of the hand, strongest on the left,
 // each in its captioned box. Made once and shown again whenever asked for;
 // "&Continuar" or Enter closes it, Esc asks the program to end.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's message box: every game message is shown in it, so they all
 // look alike. Caption "Atenção", the warning icon, the text ("|" starts a new
 // line) and one "&OK" button; Enter, Esc, "&OK" and the close button all close

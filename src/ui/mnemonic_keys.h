@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The underlined letter of a button caption ("&Correr") pressed alone or with
 // Alt, as the game's dialogs accept it while one of their buttons has the
 // focus. Alt with the letter is the button's own shortcut while the dialog is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the game's dialogs open: modal over the window they belong to (the
 // table), which takes no clicks or keys until the dialog closes, while the
 // rest of the program, the notification-area icon above all, still answers:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the cards move on the table: the player's choice, remembered in
 // the settings file under the word each speed is stored as.
 #pragma once

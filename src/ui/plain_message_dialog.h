@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain message dialog: a caption, the text and one "OK" button, no icon,
 // centred on the screen. The table window's hidden commands answer with it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A caption drawn three times to look raised or engraved: in the highlight
 // colour at the top-left, in the shadow colour 2 pixels right and down, and in
 // the text colour 1 pixel right and down on top. A light highlight over a dark

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round marker: the small pointing hand beside a round's cards that shows
 // who took the round, and takes a click. Its picture is drawn as a vector by
 // the button's own painter, so it is sharp at any pixel ratio (a bitmap made

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score dialog: shows its text in big green letters. Asked
 // "Jogar Novamente?" it offers "&Sim" and "&Não"; telling any other text it offers
 // "&Continuar". "&Sim", "&Continuar" and Enter accept, "&Não" runs, Esc asks

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the game's windows appear on the screen: by their frame, title bar
 // included, and always inside the free area of their screen (the part that
 // panels leave), whatever the scale and the screen's size.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the controls of the table are called for assistive technology, in
 // Portuguese: whose card each card view holds and which key plays it, what
 // each round marker means, whose score each score label is and what each key

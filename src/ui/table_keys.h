@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys of the table window in the game's terms: F2 to F9, F12 and Esc,
 // with Shift, Ctrl and Alt as held.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the table window as they stand on the green cloth: where
 // each sits, how it looks and the name it goes by. Knows nothing of the game;
 // the window connects the controls and fills them from the table state.

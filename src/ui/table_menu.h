@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu of the green table: it opens on a right click on the cloth, and
 // with the Menu key or Shift+F10, and each part of the game adds its own
 // entries to it: a command, or a list of choices of which one is in force.

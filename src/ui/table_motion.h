@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table's motion between the pictures the window shows: it remembers the
 // picture before each event, flies the cards the event moves at the speed the
 // player chose, and lands them all at once when the player acts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the table's events on the window in the order the rules made them:
 // the table is shown as it stood at each event, a message opens over the
 // table of its moment and the next event waits until it is closed, and a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table told by ear: each change of the table shown is spoken once, in
 // order, and keys read the hand, the rounds, the score and the stake on
 // demand from any window of the game, dialogs included.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table window: the green card table on which the whole game is played.
 // It owns the table with the computer in its seat, the deals (unless given)
 // and the playback of the table's events; it turns the player's clicks and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text-input dialog: a caption, a prompt, a one-line field of at most 255
 // characters that starts empty, "OK" (Enter) and "Cancel" (Esc). The reveal
 // command asks its password with it, the typed text shown as dots.

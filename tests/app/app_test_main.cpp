@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the shell tests inside a QApplication, offscreen unless told otherwise.
 // Started as `app_tests --hold-name TITLE DIR` it is instead the other copy of
 // the program that the one-copy tests need: it takes the name, says "first"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title comes from the program file's name, so that a copy under another
 // name is another program.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The speed of the cards is read from the settings file and stored there
 // beside the reveal password; a word no speed is stored as gives "normal"
 // and one line on the error output.

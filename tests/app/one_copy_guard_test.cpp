@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy at a time: the later start of the same title stands down and
 // brings the running copy to the front, also across processes; a killed copy
 // or a lock file that cannot be read blocks nothing; other titles run beside.

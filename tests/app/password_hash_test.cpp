@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reveal password's hash: the default accepts exactly the default
 // password, made hashes are salted afresh and read back, anything else is
 // not a hash, and neither is one that would cost more than a moment to check.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The directory that holds the running copy's names is the user's alone,
 // whatever another user put in the temporary folder first.
 #include <gtest/gtest.h>

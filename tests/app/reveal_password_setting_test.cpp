@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reveal password is read from the settings file as the player writes it
 // there; anything but a password hash of bearable costs in a small regular
 // file leaves the default password in force, and neither a named pipe in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a notification area (as offscreen) minimising must keep the window
 // on the taskbar, the only way back; bringing it back restores it from any
 // state.

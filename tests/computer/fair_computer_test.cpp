@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Difícil decides from what it may see, and acts as any sound player would
 // where the hand's end is certain.
 #include <gtest/gtest.h>

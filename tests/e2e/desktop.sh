@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # desktop.sh: a private desktop for end-to-end checks of the real program.
 # Sourced by the e2e scripts:
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # dialogs-e2e.sh ZIMBRAL WM [RIGGED]: the table and its open dialogs on a
 # private X display under the window manager WM (twm or openbox), with a
 # notification area (trayer). RIGGED, the program with a rigged first deal in

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # hostile-starts.sh ZIMBRAL: starts the real program where things around it
 # go wrong, on a private X display under twm, and checks that the player
 # always gets a table or one clear line, never a silent end or a hang:

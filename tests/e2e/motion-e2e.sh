@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # motion-e2e.sh ZIMBRAL RIGGED WM: the cards in motion on a private X display
 # under the window manager WM (twm or openbox). RIGGED is the program with a
 # rigged first deal, in which the player leads the Ace.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # orca.sh RIGGED-ZIMBRAL: a blind player's hand, heard through the real
 # screen reader.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # presses-under-dialog.sh RIGGED-ZIMBRAL: a screen reader's presses reach
 # the table's controls even while a dialog waits over it; the table must take
 # none of them. The rigged first hand: the player leads the Ace (F2), the

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Presses table controls over AT-SPI, as a screen reader does, while a
 dialog waits, and checks that the table underneath stays as it was.
 

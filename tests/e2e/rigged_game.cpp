@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // rigged-zimbral: the program with its first deal rigged, for the end-to-end
 // checks of the raise dialogs and of the cards in motion. The player leads
 // the Ace (F2); the computer takes the round with a manilha and offers

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run-e2e.sh ZIMBRAL WM: plays the real program on a private X display.
 #
 # Starts Xvfb on a free display, the window manager WM (twm, which minimises

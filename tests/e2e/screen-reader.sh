@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # screen-reader.sh ZIMBRAL: reads the real program as a screen reader does.
 #
 # On a private X display and a private session bus with the accessibility

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running game as a screen reader does, over AT-SPI.
 
     screen_reader.py table [CARDS]

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A notification area of the status-notifier kind, for the end-to-end checks.
 
     sni_host.py serve ITEMS_FILE   owns the watcher's name on the session bus

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # tray-e2e.sh ZIMBRAL: minimising the table on desktops with a notification
 # area of either kind and with none, on a private X display under twm (which
 # minimises windows by unmapping them).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # weston-e2e.sh ZIMBRAL: the real program as a native Wayland client of
 # weston (pixman renderer, no notification area, no activation tokens, title
 # bars drawn by the clients), read through weston's protocol log.

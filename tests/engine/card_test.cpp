@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cards, how they look, manilhas and strengths.
 #include <gtest/gtest.h>
 

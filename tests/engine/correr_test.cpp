@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What running with the Correr button pays, and who leads afterwards.
 #include "table_fixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every decision point reachable within a hand from a few fixed positions,
 // with every open action taken at every decision of either side, counted and
 // pinned: a change to the rules' shape that gains or loses a move, or moves a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's judgements, on the worked hands of the rules.
 #include "computer/judgement.h"
 #include "table_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The safety net under changes to the engine's shape: games played at random
 // for fixed seeds from a script, each trace (what the player saw,
 // and the table after every action, read by the scenario names) reduced to a

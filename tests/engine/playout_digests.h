@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The digests of the fixed-seed playouts, seeds 1, 2, 3, ... in order.
 #pragma once
 

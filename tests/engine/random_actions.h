@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player who acts at random among what the table window lets a player
 // do: cards, keys, buttons, markers, the menu and, rarely, closing the
 // window, whether or not the rules hold it open now. The table ignores what

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of whole games against a player who picks at random among the
 // actions the table holds open (Esc and closing now and then among them),
 // with the table's invariants checked after every step.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario runner's own contract: exit statuses, messages naming the
 // line, and a trace that never holds a typed password.
 #include <gtest/gtest.h>

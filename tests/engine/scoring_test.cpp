@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Awarding points: the stake, fixed amounts, and their announcements.
 #include "table_fixture.h"
 

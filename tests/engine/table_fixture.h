@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A started table played from a script, with the computer in its seat and
 // rigged deals, for tests that set up a table and run the rules on it.
 #pragma once

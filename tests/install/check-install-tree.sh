@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-install-tree.sh BUILD_DIR SOURCE_DIR APP_ID ICON_SIZE...: installs the
 # build into a fresh folder and checks what a desktop finds there: exactly the
 # files the game ships, the PNG icons at their sizes, the menu entry clean

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zimbral developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # lint-package.sh BUILD_DIR: makes the Debian package of the build in a fresh
 # folder and checks it with lintian, which must report no error or warning.
 # Exits 77 (skipped) when lintian or dpkg-shlibdeps is missing.

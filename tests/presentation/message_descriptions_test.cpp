@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer speaks in the first person; what a screen reader says beside
 // its messages names it.
 #include "presentation/message_descriptions.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-password as its users meet it: the hash it prints takes the
 // password; what the reveal dialog could never take is refused; a hash that
 // cannot be written is a failure; endless input is not read to its end; and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about dialog: the seven of Clubs, and Enter or Esc only close it.
 #include "ui/about_dialog.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology reads of the table and its dialogs, through Qt's
 // accessibility layer in-process: cards named in Portuguese by what they
 // show and never by a face-down card, every visible control named, and the

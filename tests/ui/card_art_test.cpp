@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card art and its renderer: every image renders at the card size with
 // transparent corners, an unknown name gives the placeholder, and the card
 // view shows the right image and reports clicks.

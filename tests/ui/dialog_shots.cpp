@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // dialog-shots OUT_DIR: opens every dialog of the game as the game opens it and
 // saves a picture of each (message-box.png, truco.png, ...) for looking them
 // over by eye.

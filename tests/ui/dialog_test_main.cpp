@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the dialog tests inside a QApplication, offscreen unless told
 // otherwise, so that listing and running them needs no display; the widgets
 // present themselves to assistive technology as in the program.

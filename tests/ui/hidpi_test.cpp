@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialogs and the table on a scaled screen (scale 1.5 on the offscreen
 // 800 by 600 screen, 533 by 400 pixels as the program sees it): pictures
 // drawn for the screen's pixel ratio, and windows kept on the screen.

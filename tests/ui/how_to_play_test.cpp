@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Como jogar": opened by F1 and from the table's menu, closed by Esc; it
 // names every key the table answers to, and its cards are the table's own
 // pictures.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a label put its ink: the rows of a rendered widget that differ from
 // its background, for checking which colour lies on which edge of the text.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain message and text-input dialogs of the table window's hidden
 // commands: the password never shows, OK gives the text, anything else nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two label kinds: the blinking title's colours and timing, and the
 // layers of both labels' text.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The manilhas dialog shows the four cards it is given, every time it is run,
 // closes with "&Continuar" or Enter, and Esc only asks the program to end.
 #include "ui/manilhas_dialog.h"

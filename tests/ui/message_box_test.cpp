@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's message box: its looks, "|" as a line break, and every way of
 // closing it lets the game go on.
 #include "ui/message_box.h"

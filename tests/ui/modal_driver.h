@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the modal dialogs under test: the action is queued before the code
 // under test opens its dialog and acts on the dialog once it is up. A dialog
 // the action leaves open is a failure, and is closed so that its answer

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dialog blocks only the window it belongs to: while a message is open over
 // the table, the table takes no clicks, but the program's other windows, the
 // notification-area icon above all, still do; otherwise a player who

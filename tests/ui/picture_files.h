@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the tools that save pictures of the windows: where to write them and
 // how to save one.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raise dialogs: each button gives its answer, the raise has the focus on
 // opening, the underlined letters answer, Esc asks the program to end.
 #include "ui/raise_dialog.h"

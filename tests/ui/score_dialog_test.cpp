@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score dialog: its two forms, the answer of each button and key, and
 // Esc asking the program to end.
 #include "ui/score_dialog.h"

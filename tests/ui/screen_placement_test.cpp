@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows stay on the free area of their screen: a frame that would stick out
 // moves back by as little as it takes.
 #include <gtest/gtest.h>

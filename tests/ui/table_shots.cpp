@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // table-shots OUT_DIR: plays the table on rigged deals and saves pictures of
 // it for looking it over by eye: table-start.png at the first deal,
 // table-in-play.png in the middle of the second hand, with cards on the

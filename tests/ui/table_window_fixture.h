@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A table window dealing rigged cards, shown offscreen, with the modal
 // dialogs it opens answered in order by queued actions and written down as
 // the player would have seen them. Each input waits until the window has

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table's keys, typed while one of its buttons has the focus: the
 // shortcuts act only when their control would take a click, the hidden
 // commands answer in the plain dialog, and Esc or closing ends the program.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table as laid out: the window's frame, every control at its place with
 // its caption, which controls take clicks, and the buttons' tab order.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The back-design menu on the computer's hand: a right click offers the
 // seven designs with the one in use checked, while the computer has played
 // nothing in the hand; afterwards the right click opens nothing.

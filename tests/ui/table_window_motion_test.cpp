@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cards move between the table's pictures: the picture before a motion
 // and the one after it are the pictures the table shows without motion, a
 // message waits until the cards it speaks of have landed, the player's input

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player chooses the opponent from the table's menu; the choice sits
 // down at the next hand, and the window says who plays.
 #include <gtest/gtest.h>

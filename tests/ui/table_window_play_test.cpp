@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table follows the game: cards played by click go to the table, the
 // computer answers, markers, captions and scores show what the game holds,
 // and the clicks that only show something show it once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One of the players the arena seats: "normal", "dificil", "heuristic" or
 // "random", able to sit in the computer's seat or the player's.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]: plays N games
 // to 12 between two of normal, dificil, heuristic and random, A in the
 // computer's seat in the first game and the seats changing game by game.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How sure a win rate is: the Wilson score interval of a share of wins.
 #pragma once
 

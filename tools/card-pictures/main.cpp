@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-card-pictures OUTDIR SVG...: each card's SVG art drawn as the
 // card view shows it, at every prebuilt ratio, written as OUTDIR/NAME.argb and
 // OUTDIR/NAME@2x.argb. The build embeds them, so the common screens show a

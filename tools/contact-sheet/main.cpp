@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-contact-sheet OUT.png RATIO: draws all 64 card images (the faces
 // by suit, then the backs) in a grid on the table green, each with its name
 // under it, at the given device pixel ratio, and writes the sheet as PNG.

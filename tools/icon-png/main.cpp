@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-icon-png SIZE OUT.png: the program icon, drawn from its SVG at SIZE
 // by SIZE pixels, written as PNG. The build makes the fixed-size icons that
 // desktops without SVG icon support look up this way.

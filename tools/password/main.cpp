@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-password: reads a new reveal password from standard input (never
 // from the command line, which other users can see) and prints its hash, to
 // be stored as the RevealPassword setting. On a terminal it asks without

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reveal password of scripted and tested games: the default one, which
 // the program's stored hash accepts too, compared in the clear. Scripted
 // games keep no secret, and hashing on every F9 would only slow the playouts.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zimbral-scenario FILE: plays a scenario file through the game and prints
 // its trace. Exit status 0 when every expectation held, 1 when one failed or
 // a dialog found no answer, 2 when the file is malformed.

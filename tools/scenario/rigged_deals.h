@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Deals that can be rigged: queued deals come first, in order, then random
 // deals from a seeded generator take over.
 #pragma once

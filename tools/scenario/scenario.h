@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a scenario file against the real engine through a scripted view and
 // writes the trace of what the player would have seen.
 #pragma once

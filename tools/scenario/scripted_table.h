@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table played from a script: the player's inputs come from the
 // script, the dialogs are answered from a queue of scripted answers, and
 // every message, dialog and deal is written as a trace line.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scenario language's names for the table: every field and the
 // properties of the controls that show it ("BtTruco.Caption",
 // "sCarta01.Card", "PrimeiraMinha.Visible", "TrucoState", ...), translated

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A card's picture drawn from its SVG art: transparent outside the card, 71
 // by 96 logical pixels at a device pixel ratio. The card renderer draws with
 // it, and the build draws the prebuilt pictures with it, so both give the
