@@ -39,10 +39,11 @@ std::uint8_t CloserOf(const Frame& f) { return f.arg & 1; }
 
 }  // namespace
 
-// f.round: the round it leads. It may refuse an 11-point hand, then offers
-// truco, six and nine in turn while each applies, and leads its card.
+// f.round: the round it leads; f.arg: who closes a hand that ends in the
+// turn. It may refuse an 11-point hand, then offers truco and, in a turn of
+// its own, six and nine, each while it applies, and leads its card.
 void RulesInMotion::ComputerTurn(Frame& f) {
-  const auto turn = static_cast<std::uint8_t>(Closer::Turn);
+  const bool opening = static_cast<Closer>(f.arg) == Closer::OpensHand;
   switch (f.at) {
     case 0:
       Tell(Event(EventKind::ComputerTurnBegan));
@@ -54,22 +55,25 @@ void RulesInMotion::ComputerTurn(Frame& f) {
       [[fallthrough]];
     case 1:
       if (f.at == 1 && table_.answer_.kind == ActionKind::Refuse) {
-        return GoTo({Procedure::RefuseElevenPointHand, 0, 0, turn});
+        return GoTo({Procedure::RefuseElevenPointHand, 0, 0, f.arg});
       }
       table_.returned_ = false;
-      if (OfferApplies(RaiseOffer::Truco))
-        return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, turn));
+      if (OfferApplies(RaiseOffer::Truco)) {
+        return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, f.arg));
+      }
       [[fallthrough]];
     case 2:
       if (table_.returned_) return Finish();
-      if (OfferApplies(RaiseOffer::Seis))
-        return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, turn));
+      if (!opening && OfferApplies(RaiseOffer::Seis)) {
+        return Invoke(f, 3, Offer(RaiseOffer::Seis, f.round, f.arg));
+      }
       [[fallthrough]];
     case 3:
       if (table_.returned_) return Finish();
-      TakeUpDialogSix();
-      if (OfferApplies(RaiseOffer::Nove))
-        return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, turn));
+      if (!opening) TakeUpDialogSix();
+      if (!opening && OfferApplies(RaiseOffer::Nove)) {
+        return Invoke(f, 4, Offer(RaiseOffer::Nove, f.round, f.arg));
+      }
       [[fallthrough]];
     default:
       if (table_.returned_) return Finish();
@@ -77,33 +81,13 @@ void RulesInMotion::ComputerTurn(Frame& f) {
   }
 }
 
-// f.round: the round it leads, 1 when a new hand begins in its turn: it may
-// refuse an 11-point hand, offers truco and leads.
+// f.round: the round it leads, 1 when a new hand begins in its turn: the
+// hand is its from the first round, and it offers truco at most.
 void RulesInMotion::ComputerOpensHand(Frame& f) {
-  const auto opens = static_cast<std::uint8_t>(Closer::OpensHand);
-  switch (f.at) {
-    case 0:
-      Tell(Event(EventKind::ComputerTurnBegan));
-      s_.computer_opened_hand = true;
-      s_.round_number = 1;
-      s_.computer_led_hand = true;
-      s_.hand_closed = false;
-      if (RefusesElevenPointHandToLead(f.round)) {
-        return AskComputer(f, 1, {DecisionKind::ComputerElevenHand, RaiseOffer::Truco, true});
-      }
-      [[fallthrough]];
-    case 1:
-      if (f.at == 1 && table_.answer_.kind == ActionKind::Refuse) {
-        return GoTo({Procedure::RefuseElevenPointHand, 0, 0, opens});
-      }
-      table_.returned_ = false;
-      if (OfferApplies(RaiseOffer::Truco))
-        return Invoke(f, 2, Offer(RaiseOffer::Truco, f.round, opens));
-      [[fallthrough]];
-    default:
-      if (table_.returned_) return Finish();
-      return GoTo({Procedure::LeadCard, 0, f.round});
-  }
+  s_.computer_opened_hand = true;
+  s_.round_number = 1;
+  s_.computer_led_hand = true;
+  GoTo({Procedure::ComputerTurn, 0, f.round, static_cast<std::uint8_t>(Closer::OpensHand)});
 }
 
 bool RulesInMotion::RefusesElevenPointHandToLead(int round) const {
