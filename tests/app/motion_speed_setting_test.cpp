@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sstream>
 #include <algorithm>
 
 #include "app/motion_speed_setting.h"
@@ -29,6 +30,17 @@ class MotionSpeedSettingTest : public ::testing::Test {
   const QString path_ = dir_.filePath(QStringLiteral("Zimbral.conf"));
 };
 
+// The game's own lines among what went to the error output (Qt may add its
+// own, such as where it found no runtime directory).
+int GameWarnings(const std::string& error_output) {
+  std::istringstream lines(error_output);
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) {
+    count += line.find("speed of the cards") != std::string::npos;
+  }
+  return count;
+}
+
 TEST_F(MotionSpeedSettingTest, ReadsEachSpeedAndFallsBackToNormalWithOneLineForADamagedOne) {
   const struct {
     const char* content;
@@ -47,8 +59,7 @@ TEST_F(MotionSpeedSettingTest, ReadsEachSpeedAndFallsBackToNormalWithOneLineForA
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(StoredMotionSpeed(path_), c.speed) << c.content;
     const std::string error_output = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(error_output.begin(), error_output.end(), '\n'), c.warning_lines)
-        << c.content << " gave: " << error_output;
+    EXPECT_EQ(GameWarnings(error_output), c.warning_lines) << c.content << " gave: " << error_output;
   }
 }
 
