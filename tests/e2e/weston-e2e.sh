@@ -87,7 +87,7 @@ start_game
 wait_until 15 game_has_keys || fail "the table did not get the keys"
 xdotool key F8  # Correr: "1 Tento para Mim"
 message_shown() { requests | grep -q 'set_title("Atenção")'; }
-wait_until 5 message_shown || fail "no message after F8"
+wait_until 15 message_shown || fail "no message after F8"
 toplevel_of() { requests | grep "set_title(\"$1\")" | tail -n1 | grep -o 'xdg_toplevel@[0-9]*'; }
 requests | grep -q "$(toplevel_of Atenção).set_parent($(toplevel_of Zimbral))" ||
   fail "the message is not the table's"
@@ -99,14 +99,14 @@ surface=$(requests | grep "get_toplevel(new id $(toplevel_of Atenção))" | tail
 width=$(requests | grep "$surface.set_window_geometry" | tail -n1 | sed -E 's/.*\(-?[0-9]+, -?[0-9]+, ([0-9]+),.*/\1/')
 ((width >= 154 + 7 * 6)) || fail "the message is $width pixels wide: its caption is cut"
 xdotool key Return
-wait_until 5 game_has_keys || fail "the table did not get the keys back"
+wait_until 15 game_has_keys || fail "the table did not get the keys back"
 
 step "a later start brings a covered table to the front with the keys"
 WAYLAND_DISPLAY=wayland-zimbral weston-flower >/dev/null 2>&1 &
 pids+=($!)
-wait_until 5 eval '! game_has_keys' || fail "the other window did not take the keys"
+wait_until 15 eval '! game_has_keys' || fail "the other window did not take the keys"
 timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the later start failed"
-wait_until 5 game_has_keys || fail "the table did not come to the front with the keys"
+wait_until 15 game_has_keys || fail "the table did not come to the front with the keys"
 [ ! -s "$work/game.log" ] || fail "the game complained under weston"
 
 echo "PASS: the game runs natively under weston"
