@@ -4,10 +4,7 @@
 
 #include "app/opponent_setting.h"
 
-#include <QFileInfo>
-#include <QSettings>
-
-#include "app/reveal_password_setting.h"
+#include "app/settings_file.h"
 #include "app/shell_warning.h"
 
 namespace zimbral {
@@ -20,22 +17,18 @@ QString NameOf(Opponent opponent) {
 }  // namespace
 
 Opponent StoredOpponent(const QString& path) {
-  const QFileInfo file(path);
-  if (!file.isFile() || file.size() > kMaxSettingsFileBytes) return Opponent::Normal;
-  const QSettings settings(path, QSettings::IniFormat);
-  if (!settings.contains(kOpponentKey)) return Opponent::Normal;
-  const QString stored = settings.value(kOpponentKey).toString().trimmed();
+  const std::optional<QString> stored = StoredSetting(path, kOpponentKey);
+  if (!stored) return Opponent::Normal;
   for (Opponent opponent : {Opponent::Normal, Opponent::Dificil}) {
-    if (stored == NameOf(opponent)) return opponent;
+    if (*stored == NameOf(opponent)) return opponent;
   }
   WarnOnErrorOutput(QStringLiteral("%1: the opponent \"%2\" is unknown; playing against Normal")
-                        .arg(path, stored));
+                        .arg(path, *stored));
   return Opponent::Normal;
 }
 
 void StoreOpponent(const QString& path, Opponent opponent) {
-  QSettings settings(path, QSettings::IniFormat);
-  settings.setValue(kOpponentKey, NameOf(opponent));
+  StoreSetting(path, kOpponentKey, NameOf(opponent));
 }
 
 }  // namespace zimbral

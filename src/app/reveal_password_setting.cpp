@@ -4,24 +4,13 @@
 
 #include "app/reveal_password_setting.h"
 
-#include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 
-#include <sys/stat.h>
-
+#include "app/settings_file.h"
 #include "app/shell_warning.h"
 
 namespace zimbral {
 namespace {
-
-// Only a small regular file is read: opening a named pipe or a device could
-// block the start for good, and a huge file would be read whole.
-bool IsSmallRegularFile(const QString& path) {
-  struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-         info.st_size <= kMaxSettingsFileBytes;
-}
 
 // The value as the player wrote it: a hash written without quotes reads as
 // a list split at its commas ("m=65536,t=2,p=1"), which is put back together.
@@ -33,11 +22,6 @@ QString StoredValue(const QString& path) {
 PasswordHash DefaultRevealPassword() { return *PasswordHash::Parse(kDefaultRevealPasswordHash); }
 
 }  // namespace
-
-QString SettingsFilePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Zimbral/Zimbral.conf");
-}
 
 PasswordHash RevealPassword(const QString& path) {
   if (!IsSmallRegularFile(path)) return DefaultRevealPassword();

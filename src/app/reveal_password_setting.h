@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The reveal command's password, the program's only setting. It is stored
+// The reveal command's password. It is stored
 // as its hash (made by the zimbral-password tool), never as the password
 // itself, and the program only ever reads it.
 #pragma once
@@ -10,17 +10,11 @@
 #include <QString>
 
 #include "app/password_hash.h"
+#include "app/settings_file.h"
 
 namespace zimbral {
 
 inline constexpr char kRevealPasswordKey[] = "RevealPassword";
-// The largest settings file read: one hash needs about a hundred bytes, and
-// anything larger is damaged.
-inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
-
-// The user's settings file: ~/.config/Zimbral/Zimbral.conf on Linux.
-QString SettingsFilePath();
-
 // The reveal password stored in the settings file at `path`. The default
 // password when that is not a regular file (a named pipe there must not
 // hold up the start) or is larger than kMaxSettingsFileBytes, when the value
