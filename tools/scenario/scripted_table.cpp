@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kPlayAgain = "Jogar Novamente?";
 constexpr const char* kPassword = "Senha";
 
-std::string CaptionOf(RaiseOffer offer) { return CallWord(CallOf(offer)); }
+std::string CaptionOf(RaiseOffer offer) { return std::string(zimbral::CaptionOf(DialogOf(offer))); }
 std::string RaiseWordOf(RaiseOffer offer) { return CallWord(NextCall(CallOf(offer))); }
 
 std::string HandText(const Hand& hand) {
