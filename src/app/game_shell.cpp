@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/caption_room.h"
 #include "app/one_copy_guard.h"
 #include "app/tray_icon.h"
 
@@ -15,7 +14,6 @@ namespace zimbral {
 
 int RunGameShell(QWidget& table, OneCopyGuard& guard, QMenu* tray_menu) {
   TrayIcon tray(&table, QCoreApplication::applicationName());
-  new CaptionRoom(&table);
   tray.SetMenu(tray_menu);
   QObject::connect(&guard, &OneCopyGuard::FrontRequested, &tray,
                    [&tray](const QString& activation_token) { tray.BringWindowBack(activation_token); });

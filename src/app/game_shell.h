@@ -3,9 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program around a table window: the notification-area icon that stands
-// in for it while minimised, whole dialog captions under Wayland, the running
-// copy's answer to a later start (the game brought to the front), and the
-// event loop until the game ends.
+// in for it while minimised, the running copy's answer to a later start (the
+// game brought to the front), and the event loop until the game ends.
 #pragma once
 
 class QMenu;

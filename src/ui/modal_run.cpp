@@ -6,9 +6,12 @@
 
 #include <QDialog>
 
+#include "ui/dialog_caption.h"
+
 namespace zimbral {
 
 void OpenModal(QDialog& dialog, std::function<void(int result)> closed) {
+  if (TitleBarLeftToPlugin(dialog)) DrawOwnCaption(dialog);
   dialog.setWindowModality(Qt::WindowModal);
   QObject::connect(&dialog, &QDialog::finished, &dialog, std::move(closed),
                    Qt::SingleShotConnection);
