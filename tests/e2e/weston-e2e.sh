@@ -12,11 +12,12 @@
 # start, given a launcher's activation token, hands it to the running copy
 # and ends without a second table; the running copy says nothing on its error
 # output.
-# On weston's X11 output under Xvfb, with keys typed into it: a message
-# belongs to the table (its parent) and is wide enough for its caption
-# "Atenção" between the title-bar buttons the Wayland plugin draws; a table
-# that another window covers and holds the keys from comes back to the front
-# with the keys after a later start.
+# On weston's X11 output under Xvfb, with keys typed and the pointer moved
+# into it: a message belongs to the table (its parent), goes without the
+# frame Qt's Wayland plugin would draw (its surface is the message itself),
+# has the keys, and a drag on its own caption strip has weston move it; a
+# table that another window covers and holds the keys from comes back to the
+# front with the keys after a later start.
 # Everything it starts it stops. Exits 77 (skipped) when weston or Qt's
 # Wayland plugin is missing.
 set -euo pipefail
@@ -77,7 +78,7 @@ kill -9 "$game"
 wait "$game" 2>/dev/null || true
 stop_weston
 
-step "weston on X: a message belongs to the table and its caption fits"
+step "weston on X: a message belongs to the table and draws its own caption"
 Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
@@ -89,15 +90,49 @@ xdotool key F8  # Correr: "1 Tento para Mim"
 message_shown() { requests | grep -q 'set_title("Atenção")'; }
 wait_until 15 message_shown || fail "no message after F8"
 toplevel_of() { requests | grep "set_title(\"$1\")" | tail -n1 | grep -o 'xdg_toplevel@[0-9]*'; }
-requests | grep -q "$(toplevel_of Atenção).set_parent($(toplevel_of Zimbral))" ||
-  fail "the message is not the table's"
-# The plugin's buttons take 77 pixels at the right of the title bar and the
-# caption is centred on the bar, so its seven letters need at least
-# 154 + 7 * 6 pixels.
-surface=$(requests | grep "get_toplevel(new id $(toplevel_of Atenção))" | tail -n1 |
-  grep -o 'xdg_surface@[0-9]*' | head -n1)
-width=$(requests | grep "$surface.set_window_geometry" | tail -n1 | sed -E 's/.*\(-?[0-9]+, -?[0-9]+, ([0-9]+),.*/\1/')
-((width >= 154 + 7 * 6)) || fail "the message is $width pixels wide: its caption is cut"
+message=$(toplevel_of Atenção)
+requests | grep -q "$message.set_parent($(toplevel_of Zimbral))" || fail "the message is not the table's"
+xdg_surface=$(requests | grep "get_toplevel(new id $message)" | tail -n1 | grep -o 'xdg_surface@[0-9]*' | head -n1)
+surface=$(requests | grep "get_xdg_surface(new id $xdg_surface," | tail -n1 | grep -o 'wl_surface@[0-9]*')
+# The plugin's frame would make the surface larger than the message, whose
+# size is fixed.
+size=$(requests | grep "$xdg_surface.set_window_geometry" | tail -n1 | sed -E 's/.*, ([0-9]+), ([0-9]+)\)$/\1x\2/')
+fixed=$(requests | grep "$message.set_max_size" | tail -n1 | sed -E 's/.*\(([0-9]+), ([0-9]+)\)$/\1x\2/')
+[ "$size" = "$fixed" ] || fail "the message's surface is $size around its $fixed: a frame from the plugin"
+game_has_keys || fail "the message did not get the keys"
+
+# Where weston put the message (it places dialogs itself): the pointer is
+# moved over the output until it enters the message, whose pointer events
+# say where in it the pointer is.
+pointer_over_message() {
+  grep -E "client $(game_client) ev wl_pointer@[0-9]+\.(enter|leave)" "$work/proto.log" | tail -n1 |
+    grep -q "enter([0-9]*, $surface,"
+}
+pointer_in_message() {
+  grep -E "client $(game_client) ev wl_pointer@[0-9]+\.(enter|motion)" "$work/proto.log" | tail -n1 |
+    sed -E 's/.* ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+\)$/\1 \2/'
+}
+point_at() { xdotool mousemove "$1" "$2"; wait_until 2 eval "pointer_in_message | grep -qx '$3 $4'"; }
+found=""
+for y in 60 160 260 360 460 560 660; do
+  for x in 20 140 260 380 500 620 740 860 980; do
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+    if pointer_over_message; then found="$x $y"; break 2; fi
+  done
+done
+[ -n "$found" ] || fail "the pointer found the message nowhere on weston's output"
+read -r x y <<<"$found"
+read -r in_x in_y <<<"$(pointer_in_message)"
+left=$((x - in_x)) top=$((y - in_y))
+# A press on the caption strip, left of the caption, and a drag.
+point_at $((left + 6)) $((top + 6)) 6 6 || fail "the message is not at $left, $top"
+xdotool mousedown 1
+wait_until 5 eval "requests | grep -q '$message.move('" || fail "a drag on the caption did not move the message"
+xdotool mousemove $((left + 46)) $((top + 36))
+sleep 0.5
+xdotool mouseup 1
+point_at $((left + 60)) $((top + 80)) 20 50 || fail "the message did not follow the drag"
 xdotool key Return
 wait_until 15 game_has_keys || fail "the table did not get the keys back"
 
