@@ -122,8 +122,8 @@ act() {
   xdotool key "$1"
   (($# == 1)) || hear "${@:2}"
 }
-# The player is back at the table, on the Sobre button, after a dialog.
-at_table() { orca_reads "Sobre botão de apertar."; }
+# The player is back at the table after a dialog: Orca reads its window.
+at_table() { orca_reads "Zimbral quadro."; }
 points_message() { orca_reads "Atenção diálogo $1: $2."; }
 
 step "the game starts: the first hand is read out"
@@ -198,7 +198,7 @@ at_table
 
 step "hand 3: F12 switches the computer's raises off; 1 point"
 act F12
-orca_reads "Zimbral diálogo Truco desativado"
+orca_reads "Zimbral diálogo Truco desativado."
 act Return
 at_table
 act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira."
@@ -233,8 +233,9 @@ at_table
 
 step "hand 6, at 11: the card led face down is named once it turns up"
 act ctrl+r "Primeira: o computador jogou uma carta virada para baixo."
-act F2 "Você jogou Sete de Paus." "O computador desvirou Ás de Ouros." "Você ganhou a primeira."
-act ctrl+r "Primeira: você jogou Sete de Paus e o computador jogou Ás de Ouros; você ganhou."
+# The card turns up as the player's card goes down, before it lands.
+act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira."
+act ctrl+r "Primeira: você jogou Sete de Paus e o computador jogou Dois de Paus; você ganhou."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 
