@@ -33,9 +33,9 @@
 # one reached the speech output; no letter of the password was said; no
 # card was named before the table showed it face up (heard_cards.py).
 #
-# Not part of the default test run: Orca takes seconds to start and to
-# settle on each window, and a whole game by ear lasts over a minute.
-# Exits 77 (skipped) when a tool is missing.
+# In ctest as e2e.orca: a run lasts 35 to 50 seconds (ten runs in a row
+# passed). It never sleeps a fixed time: each key waits for what must be
+# heard before it. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 readonly rigged=${1:?usage: orca.sh PATH-TO-RIGGED-ZIMBRAL}
