@@ -26,13 +26,30 @@ bool AnyPlayed(const ShownTable& state) {
   return false;
 }
 
+// A side's shown score past 11: the game is over and the table, cleared of
+// the last hand, waits for the answer to "Jogar Novamente?".
+bool GameOver(const ShownTable& state) {
+  return state.state.score_shown[Side::User] > kLastScoreInPlay ||
+         state.state.score_shown[Side::Computer] > kLastScoreInPlay;
+}
+
 // A deal happened between the two tables: other cards, or a table cleared
-// of the cards that lay on it.
+// of the cards that lay on it. A game just started has dealt nothing yet:
+// its hands still hold the cards the table was made with.
 bool NewHandDealt(const ShownTable& before, const ShownTable& now) {
-  if (!now.state.started) return false;
-  return !before.state.started || !(before.state.vira == now.state.vira) ||
+  if (!now.state.started || GameOver(now)) return false;
+  return !(before.state.vira == now.state.vira) ||
          !SameHand(before.state.hands[Side::User], now.state.hands[Side::User]) ||
          (AnyPlayed(before) && !AnyPlayed(now) && now.state.HoldsAll(Side::User));
+}
+
+// The computer's card of round r lay face down and now shows its face.
+bool TurnedUp(const ShownTable& before, const ShownTable& now, int round) {
+  const std::size_t r = static_cast<std::size_t>(round - 1);
+  return now.state.RoundAt(round).played[Side::Computer] &&
+         before.state.RoundAt(round).played[Side::Computer] &&
+         before.looks.played[Side::Computer][r].face_down &&
+         !now.looks.played[Side::Computer][r].face_down;
 }
 
 // Who put the first card of round 1..3 on the table: the hand's leader, then
@@ -59,6 +76,7 @@ void TellRounds(const ShownTable& before, const ShownTable& now,
     for (Side side : {leader, Other(leader)}) {
       if (is.played[side] && !was.played[side]) said.push_back(PlayedSentence(now, r, side));
     }
+    if (TurnedUp(before, now, r)) said.push_back(TurnedUpSentence(now, r));
     if (is.result != was.result && is.result != RoundResult::Open) {
       said.push_back(RoundResultSentence(is.result, r));
     }

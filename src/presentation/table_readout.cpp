@@ -95,6 +95,11 @@ std::string PlayedSentence(const ShownTable& state, int round, Side side) {
   return Capitalised(PlayedWords(state, round, side)) + ".";
 }
 
+std::string TurnedUpSentence(const ShownTable& state, int round) {
+  return "O computador desvirou " + CardWords(state.state.RoundAt(round).card[Side::Computer]) +
+         ".";
+}
+
 std::string RoundResultSentence(RoundResult result, int round) {
   const std::string word = RoundWord(round);
   switch (result) {

@@ -35,6 +35,10 @@ const char* RoundWord(int number);
 // card as it shows on the table.
 std::string PlayedSentence(const ShownTable& state, int round, Side side);
 
+// "O computador desvirou Ás de Ouros.": the computer's card of the round,
+// laid face down, now shows its face.
+std::string TurnedUpSentence(const ShownTable& state, int round);
+
 // "O computador ganhou a primeira.", "Você ganhou a segunda.", "A terceira
 // empatou."; empty while the round is open.
 std::string RoundResultSentence(RoundResult result, int round);

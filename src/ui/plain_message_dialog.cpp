@@ -28,6 +28,9 @@ PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& te
   // The caption is the program's file name; a screen reader says the game's
   // own name, as the table's title reads.
   if (parent) setAccessibleName(parent->window()->windowTitle());
+  // A screen reader that reads the dialog before its label shows still
+  // finds the text here.
+  setAccessibleDescription(text);
   setFont(GameFont(FontFace::Sans, kFontPixels));
   setMinimumWidth(kMinimumWidth);
 

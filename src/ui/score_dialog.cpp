@@ -86,6 +86,8 @@ void ScoreDialog::ShowFormFor(const QString& text, bool asks_play_again) {
   yes_->setVisible(asks_play_again);
   no_->setVisible(asks_play_again);
   text_->setText(text);
+  // The caption is the web address: the question is read with it.
+  setAccessibleDescription(text);
   (asks_play_again ? yes_ : proceed_)->setFocus();
 }
 

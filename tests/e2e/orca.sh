@@ -4,24 +4,38 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# orca.sh RIGGED-ZIMBRAL: a blind player's hand, heard through the real
+# orca.sh RIGGED-ZIMBRAL: a blind player's whole game, heard through the real
 # screen reader.
 #
 # On a private X display and session bus, starts speech-dispatcher with its
 # dummy output module (nothing is played; its log keeps every sentence it is
 # given), Orca in Portuguese with braille off and its debug log on, and the
-# game with its first deal rigged. Then plays by keys as a blind player does:
-# types a password into the F9 box, opens the manilhas with F5, goes to the
-# first card with Tab, plays it
-# with Space, hears the hand again with Ctrl+M inside the computer's truco
-# offer, accepts it with V, plays the second card with F3 and closes the
-# points message. At each step it checks what was said, in order: Orca's
-# reading of the focus and the dialogs, and the game's own sentences of what
-# changed at the table. No letter of the password and no card of the
-# computer's hand may be said before that card is on the table.
+# game with the deals of a short game rigged (tests/e2e/rigged_game.cpp).
+# Then plays the game to its end by keys as a blind player does, waiting
+# each time for what must be heard before pressing the next key:
 #
-# Not part of the default test run: Orca takes some seconds to start and to
-# settle on each window. Exits 77 (skipped) when a tool is missing.
+#  1. types a password into the F9 box, opens the manilhas with F5, goes to
+#     the first card with Tab and plays it with Space, reads the hand with
+#     Ctrl+M inside the computer's truco offer, accepts it with V, reads the
+#     table and the stake, and loses the hand (0 to 3);
+#  2. accepts the computer's truco, asks for six with F7 and wins 6 points;
+#  3. switches the computer's raises off with F12 and wins a point;
+#  4. calls truco, which the computer accepts, and wins 3 points;
+#  5. calls truco, the computer runs: 11 to 3;
+#  6. plays the hand at 11, in which the computer leads face down, wins the
+#     game and answers "Jogar Novamente?" with N; the program ends.
+#
+# At each step it checks, in order, Orca's readings of the focus and the
+# dialogs and the game's own sentences of what changed at the table: each
+# hand's cards and vira, each card played, who took each round, raises
+# accepted with the stake, the score and the game's end. At the end: the
+# game said exactly the sentences expected, each once, in order, and every
+# one reached the speech output; no letter of the password was said; no
+# card was named before the table showed it face up (heard_cards.py).
+#
+# In ctest as e2e.orca: a run lasts 35 to 50 seconds (ten runs in a row
+# passed). It never sleeps a fixed time: each key waits for what must be
+# heard before it. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 readonly rigged=${1:?usage: orca.sh PATH-TO-RIGGED-ZIMBRAL}
@@ -64,107 +78,187 @@ pids+=($!)
 orca_said() { grep -qF "SPEECH OUTPUT: '$1" "$work/orca.log" 2>/dev/null; }
 wait_until 30 orca_said "Leitor de tela ativado" || fail "Orca did not start speaking"
 
-# Everything said, by Orca or by the game, in the order speech-dispatcher was
-# given it, with Orca's speech marks taken out.
-said() {
-  grep -oP 'Queueing message \|\K.*(?=\| with priority)' "$spoken_log" |
-    sed -E 's/<mark name="[^"]*"\/>//g; s/<\/?speak>//g; s/ +$//'
-}
-mark=0
-# heard SENTENCE...: each sentence is said, in this order, after the last
-# ones heard.
+# What speech-dispatcher was given, in order: Orca's speech (SSML, its marks
+# taken out) and the game's own sentences (plain text), one a line.
+queued() { grep -oP 'Queueing message \|\K.*(?=\| with priority)' "$spoken_log"; }
+unmarked() { sed -E 's/<mark name="[^"]*"\/>//g; s/<\/?speak>//g; s/ +$//'; }
+said() { queued | unmarked; }
+orca_spoke() { queued | grep '^<speak>' | unmarked; }
+game_spoke() { queued | grep -v '^<speak>'; }
+
+# Each stream is heard from where the last expectation on it ended. The two
+# speakers queue independently, so their order against each other is only
+# checked where the game makes it so (expect_in said).
+declare -A mark=([said]=0 [orca_spoke]=0 [game_spoke]=0)
+# heard_in_order STREAM SENTENCE...: each sentence was said on STREAM, in
+# this order, after the last ones heard there.
 heard_in_order() {
-  local from=$mark sentence line
+  local stream=$1 from=${mark[$1]} sentence line
+  shift
   for sentence in "$@"; do
-    line=$(said | tail -n +"$((from + 1))" | grep -nxF -- "$sentence" | head -n1 | cut -d: -f1)
+    line=$("$stream" | tail -n +"$((from + 1))" | grep -nxF -- "$sentence" | head -n1 | cut -d: -f1)
     [ -n "$line" ] || return 1
     from=$((from + line))
   done
-  mark=$from
+  mark[$stream]=$from
 }
-expect() {
-  wait_until 20 heard_in_order "$@" ||
-    fail "not heard in order: $(printf '\n  %s' "$@")$(echo; echo '-- said:'; said | tail -n +"$((mark + 1))")"
+expect_in() {
+  local stream=$1
+  shift
+  wait_until 20 heard_in_order "$stream" "$@" ||
+    fail "not heard in order: $(printf '\n  %s' "$@")$(echo; echo "-- $stream since:"
+      "$stream" | tail -n +"$((mark[$stream] + 1))")"
   printf '   heard: %s\n' "$@"
 }
-key() { sleep 0.5; xdotool key "$1"; }
+# hear SENTENCE...: the game says these, in order; together they make the
+# whole of what the game must say.
+hear() {
+  printf '%s\n' "$@" >>"$work/expected"
+  expect_in game_spoke "$@"
+}
+orca_reads() { expect_in orca_spoke "$@"; }
+# act KEY [SENTENCE...]: presses KEY, then hears the game say SENTENCE...
+act() {
+  xdotool key "$1"
+  (($# == 1)) || hear "${@:2}"
+}
+# The player is back at the table after a dialog: Orca reads its window.
+at_table() { orca_reads "Zimbral quadro."; }
+points_message() { orca_reads "Atenção diálogo $1: $2."; }
 
 step "the game starts: the first hand is read out"
 mkdir -p "$work/rigged"
 cp "$rigged" "$work/rigged/zimbral"
+: >"$work/expected"
 start_game "$work/rigged/zimbral"
 wait_until 30 has_table "$game" || fail "no \"Zimbral\" window"
 table=$(table_of "$game")
-expect "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
-expect "Sobre botão de apertar."
+hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
+at_table
 
-step "F9: the password typed is never spoken"
-key F9
-expect "Senha diálogo." "Informe a Senha texto de senha."
+step "hand 1, F9: the password typed is never spoken"
+act F9
+orca_reads "Senha diálogo." "Informe a Senha texto de senha."
 before_password=$(said | wc -l)
-for letter in x y z; do key "$letter"; done
-key Return
-expect "Zimbral diálogo Você não sabe a senha ponto ponto ponto"
-key Return
-expect "Sobre botão de apertar."
+for letter in x y z; do act "$letter"; done
+act Return
+orca_reads "Zimbral diálogo Você não sabe a senha ponto ponto ponto"
+act Return
+at_table
 if said | tail -n +"$((before_password + 1))" | grep -qiE '^(x|y|z|xyz|asterisco|ponto|•+|\*+)$'; then
   fail "the password was spoken: $(said | tail -n +"$((before_password + 1))")"
 fi
 
-step "F5: the manilhas are named"
-key F5
-expect "Manilhas diálogo Gato: Dama de Paus. Copa: Dama de Copas. Espadilha: Dama de Espadas. Mole: Dama de Ouros."
-key Return
-expect "Sobre botão de apertar."
+step "hand 1, F5: the manilhas are named"
+act F5
+orca_reads "Manilhas diálogo Gato: Dama de Paus. Copa: Dama de Copas. Espadilha: Dama de Espadas. Mole: Dama de Ouros."
+act Return
+at_table
 
-step "Tab to the first card, Space plays it"
-key Tab; key Tab; key Tab
-expect "Ás de Espadas (F2) botão de apertar."
-key space
-expect "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." \
+step "hand 1, Tab to the first card, Space plays it; the truco offer comes after"
+act Tab; act Tab; act Tab
+orca_reads "Ás de Espadas (F2) botão de apertar."
+act space
+# The sentences queue ahead of Orca's reading of the offer that follows them.
+expect_in said "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." \
   "O computador ganhou a primeira." "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
+hear "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira."
 
-step "Ctrl+M in the truco offer reads the hand; V accepts"
-key ctrl+m
-expect "Suas cartas: Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
-key v
+step "hand 1, Ctrl+M in the truco offer reads the hand; V accepts"
+act ctrl+m "Suas cartas: Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
 # In the order the rules play them: the truco taken, then the computer's lead.
-expect "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
+act v "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
+at_table
 
-step "Ctrl+R and Ctrl+A read the table and the stake"
-key ctrl+r
-expect "Primeira: você jogou Ás de Espadas e o computador jogou Dama de Ouros; o computador ganhou. Segunda: o computador jogou Rei de Copas."
-key ctrl+a
-expect "A mão vale 3 pontos; você pode pedir Seis."
+step "hand 1, Ctrl+R and Ctrl+A read the table and the stake"
+act ctrl+r "Primeira: você jogou Ás de Espadas e o computador jogou Dama de Ouros; o computador ganhou. Segunda: o computador jogou Rei de Copas."
+act ctrl+a "A mão vale 3 pontos; você pode pedir Seis."
 
-step "F3 loses the hand: the points, the score and the next hand"
-key F3
-expect "Você jogou Quatro de Paus." "O computador ganhou a segunda." \
-  "Atenção diálogo 3 Tentos para Mim: 3 pontos para o computador."
-key Return
-expect "Placar: você 0, computador 3."
-wait_until 20 bash -c "grep -q 'Queueing message |Nova mão' '$spoken_log'" ||
-  fail "the next hand was not read out"
-key ctrl+p
-expect "Placar: você 0, computador 3."
+step "hand 1, F3 loses the hand: the points, the score and the next hand"
+act F3 "Você jogou Quatro de Paus." "O computador ganhou a segunda."
+points_message "3 Tentos para Mim" "3 pontos para o computador"
+act Return "Placar: você 0, computador 3." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Quatro de Espadas. Vira: Seis de Espadas."
 
-step "no card of the computer's hand was named before it was played"
-# The manilhas dialog names the four manilhas, face up for everyone; two of
-# them happen to be in the computer's hand.
-all=$(said | grep -v '^Manilhas diálogo ')
-first_line() { echo "$all" | grep -nF -- "$1" | head -n1 | cut -d: -f1; }
-for card in "Dama de Ouros" "Rei de Copas"; do
-  [ "$(first_line "$card")" = "$(first_line "O computador jogou $card.")" ] ||
-    fail "\"$card\" was said before the computer played it"
-done
-! echo "$all" | grep -q "Dama de Copas" || fail "the computer's Dama de Copas, never played, was said"
+step "hand 2: the computer's truco accepted, six asked for and accepted, 6 points"
+orca_reads "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
+act ctrl+p "Placar: você 0, computador 3."
+act v "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Ás de Paus."
+at_table
+act F7
+orca_reads "Atenção diálogo Venha...: O computador aceita."
+act Return "Seis aceito. A mão vale 6 pontos."
+at_table
+act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
+points_message "6 Tentos para Você" "6 pontos para você"
+act Return "Placar: você 6, computador 3." \
+  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas."
+at_table
 
-step "every sentence was given to the speech output, none dropped"
-grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
-  sed -E 's/<mark name="[^"]*"\/>//g' >"$work/played.txt"
-for sentence in "Você jogou Ás de Espadas." "O computador ganhou a primeira." \
-  "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "Placar: você 0, computador 3."; do
-  grep -qxF -- "$sentence" "$work/played.txt" || fail "\"$sentence\" never reached the speech output"
-done
+step "hand 3: F12 switches the computer's raises off; 1 point"
+act F12
+orca_reads "Zimbral diálogo Truco desativado."
+act Return
+at_table
+act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira."
+act F4 "Você jogou Sete de Paus." "O computador jogou Cinco de Copas." "Você ganhou a segunda."
+points_message "1 Tento para Você" "1 ponto para você"
+act Return "Placar: você 7, computador 3." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "O computador jogou Sete de Espadas."
+at_table
+
+step "hand 4: the player's truco accepted, 3 points"
+act F7
+orca_reads "Atenção diálogo Venha...: O computador aceita."
+act Return "Truco aceito. A mão vale 3 pontos."
+at_table
+act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F3 "Você jogou Sete de Copas." "O computador jogou Ás de Paus." "Você ganhou a segunda."
+points_message "3 Tentos para Você" "3 pontos para você"
+act Return "Placar: você 10, computador 3." \
+  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas."
+at_table
+
+step "hand 5: the player's truco, the computer runs; 1 point"
+act F7
+points_message "É Melhor eu Correr" "O computador corre"
+act Return
+points_message "1 Tento para Você" "1 ponto para você"
+act Return "Placar: você 11, computador 3." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "O computador jogou uma carta virada para baixo."
+at_table
+
+step "hand 6, at 11: the card led face down is named once it turns up"
+act ctrl+r "Primeira: o computador jogou uma carta virada para baixo."
+# The card turns up as the player's card goes down, before it lands.
+act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira."
+act ctrl+r "Primeira: você jogou Sete de Paus e o computador jogou Dois de Paus; você ganhou."
+act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
+points_message "1 Tento para Você" "1 ponto para você"
+
+step "the game's end: the score, the winner, and N declines a new game"
+act Return "Placar: você 12, computador 3." "Fim de jogo: você venceu."
+orca_reads "www.zimbral.example diálogo Jogar Novamente?"
+act n
+wait_until 20 ended "$game" || fail "the program is still running after N"
+
+step "the game said exactly what was expected, each sentence once, in order"
+diff -u "$work/expected" <(game_spoke) >"$work/game.diff" ||
+  fail "the game's sentences differ from those expected:$(echo; cat "$work/game.diff")"
+
+step "no card was named before the table showed it face up"
+said | python3 "$here/heard_cards.py" || fail "a card out of view was named"
+
+step "every sentence of the game was given to the speech output, none dropped"
+played() {
+  grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
+    sed -E 's/<mark name="[^"]*"\/>//g'
+}
+not_played() { grep -vxFf <(played) "$work/expected"; }
+wait_until 30 eval '[ -z "$(not_played)" ]' ||
+  fail "never reached the speech output:$(echo; not_played)"
 
 step "done"

@@ -2,14 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// rigged-zimbral: the program with its first deal rigged, for the end-to-end
-// checks of the raise dialogs and of the cards in motion. The player leads
-// the Ace (F2); the computer takes the round with a manilha and offers
-// truco. Started under the file name "zimbral", it is the copy that a later
-// start of the game looks for. The cards stand still; with --slow-motion
-// they move at a crawl that a screenshot catches in the middle of a card's
-// way.
+// rigged-zimbral: the program with the deals of a whole short game rigged,
+// for the end-to-end checks of the raise dialogs, of the cards in motion and
+// of a game played by ear. In the first hand the player leads the Ace (F2);
+// the computer takes the round with a manilha and offers truco. The hands
+// after it (see kGame) let a player who answers as orca.sh does win the game
+// 12 to 3 in six hands. Started under the file name "zimbral", it is the copy
+// that a later start of the game looks for. The cards stand still; with
+// --slow-motion they move at a crawl that a screenshot catches in the middle
+// of a card's way.
 #include <QApplication>
+
+#include <string>
+#include <vector>
 
 #include "app/activation_token.h"
 #include "app/application_title.h"
@@ -21,6 +26,31 @@
 #include "ui/accessible_views.h"
 #include "ui/table_window.h"
 
+namespace {
+
+// The player's three cards, the computer's three, the vira. From the second
+// hand on the vira is Seis de Espadas, so the sevens are the manilhas.
+const std::vector<std::string> kGame[] = {
+    // The computer takes the first, offers truco and wins the hand: 0 to 3.
+    {"S1", "C4", "H5", "H13", "D12", "H12", "S7"},
+    // The computer leads and offers truco; accepted, the player asks for
+    // six, the computer accepts and loses: 6 to 3.
+    {"C7", "H7", "S4", "C13", "C1", "C2", "S6"},
+    // The player leads; the first round ties, the manilha takes the second:
+    // 7 to 3.
+    {"S3", "H4", "C7", "D3", "H5", "D4", "S6"},
+    // With the computer's raises off, the player calls truco, the computer
+    // accepts and loses: 10 to 3.
+    {"C7", "H7", "S3", "S7", "D7", "C1", "S6"},
+    // The player calls truco and the computer runs: 11 to 3.
+    {"S3", "D3", "H3", "C4", "D4", "H5", "S6"},
+    // The player's hand at 11: the computer leads face down and loses the
+    // game, 12 to 3.
+    {"C7", "H7", "S3", "C13", "D1", "C2", "S6"},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const QString activation_token = zimbral::LauncherActivationToken();
   QApplication app(argc, argv);
@@ -31,7 +61,7 @@ int main(int argc, char** argv) {
   if (!guard.TakeFirstPlace(activation_token)) return 0;
 
   zimbral::RiggedDeals deals;
-  deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
+  for (const std::vector<std::string>& deal : kGame) deals.Rig(deal);
   const zimbral::DefaultPasswordInTheClear password;
   zimbral::TableWindow table(password, deals);
   if (QCoreApplication::arguments().contains(QStringLiteral("--slow-motion"))) {

@@ -96,6 +96,18 @@ const Case kCases[] = {
        s.looks.played[Side::Computer][0].face_down = true;
      },
      {"O computador jogou uma carta virada para baixo."}},
+    {"the player answers a card laid face down, which turns up, and takes the round",
+     [](ShownTable& s) {
+       Play(s, Side::Computer, 3, 1);
+       s.looks.played[Side::Computer][0].face_down = true;
+     },
+     [](ShownTable& s) {
+       Play(s, Side::Computer, 3, 1);
+       Play(s, Side::User, 3, 1);
+       s.state.RoundAt(1).result = RoundResult::User;
+     },
+     {"Você jogou Ás de Espadas.", "O computador desvirou Dama de Paus.",
+      "Você ganhou a primeira."}},
     {"the player takes a round",
      [](ShownTable& s) {
        Play(s, Side::User, 3, 1);
@@ -126,6 +138,20 @@ const Case kCases[] = {
      [](ShownTable& s) { s.state.score_shown[Side::User] = 10; },
      [](ShownTable& s) { s.state.score_shown[Side::User] = 13; },
      {"Placar: você 13, computador 0.", "Fim de jogo: você venceu."}},
+    {"the game started, nothing dealt yet",
+     [](ShownTable& s) { s = ShownTable{}; },
+     [](ShownTable& s) {
+       s = ShownTable{};
+       s.state.started = true;
+     },
+     {}},
+    {"the game won, the table cleared of the last hand before the question",
+     [](ShownTable& s) {
+       FirstRoundToComputer(s);
+       s.state.score_shown[Side::User] = 12;
+     },
+     [](ShownTable& s) { s.state.score_shown[Side::User] = 12; },
+     {}},
     {"the game lost",
      [](ShownTable& s) { s.state.score_shown[Side::Computer] = 11; },
      [](ShownTable& s) { s.state.score_shown[Side::Computer] = 12; },

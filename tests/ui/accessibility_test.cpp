@@ -18,6 +18,7 @@
 #include "ui/card_names.h"
 #include "ui/manilhas_dialog.h"
 #include "ui/message_box.h"
+#include "ui/plain_message_dialog.h"
 #include "ui/raise_dialog.h"
 #include "ui/score_dialog.h"
 
@@ -192,6 +193,25 @@ TEST(DialogAccessibility, RaiseDialogsReadOutTheirTitleAndOffer) {
               QString::fromUtf8(c.title));
     EXPECT_EQ(UnnamedControls(&dialog), QStringList()) << c.title;
   }
+}
+
+// A screen reader reads a dialog's text with its caption from the dialog
+// itself, whether or not it has found the label yet.
+TEST(DialogAccessibility, MessagesAndTheQuestionAreReadWithTheirDialog) {
+  QWidget table;
+  table.setWindowTitle(QStringLiteral("Zimbral"));
+  PlainMessageDialog plain(QStringLiteral("zimbral"), QStringLiteral("Truco desativado"), &table);
+  EXPECT_EQ(NameOf(&plain), QStringLiteral("Zimbral"));
+  EXPECT_EQ(Read(&plain)->text(QAccessible::Description), QStringLiteral("Truco desativado"));
+
+  ScoreDialog score;
+  testing::AnswerOf([&score](Answered answered) { score.AskPlayAgain(std::move(answered)); },
+                    [](QDialog* dialog) {
+                      EXPECT_EQ(Read(dialog)->text(QAccessible::Description),
+                                QStringLiteral("Jogar Novamente?"));
+                      QTest::mouseClick(testing::ButtonCaptioned(dialog, QStringLiteral("&Não")),
+                                        Qt::LeftButton);
+                    });
 }
 
 TEST(DialogAccessibility, EveryDialogNamesEveryControlItShows) {
