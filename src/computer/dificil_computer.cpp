@@ -5,11 +5,13 @@
 #include "computer/dificil_computer.h"
 
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "computer/game_value.h"
 #include "computer/hand_playout.h"
+#include "computer/heuristic_computer.h"
 
 namespace zimbral {
 namespace {
@@ -30,6 +32,17 @@ Guess GuessHidden(const FairView& view, std::mt19937_64& engine) {
   return guess;
 }
 
+// A call tells something of the hand behind it: a guess that gives the
+// other side a hand it would not make its call with stays in only three
+// times in ten, since players do bluff.
+constexpr unsigned kBluffsKeptPercent = 30;
+// Past this many draws for each guess, every draw stays.
+constexpr int kMostDrawsPerGuess = 20;
+
+bool BacksCall(const Table& guessed, const FairView& view, std::optional<Call> call) {
+  return !call || WantsToCall(FairView(guessed, view.Other()), *call);
+}
+
 // What the hand's end is worth to the seat.
 double Worth(const FairView& view, const PerSide<int>& score) {
   return WinChance(score[view.Seat()], score[view.Other()]);
@@ -41,12 +54,16 @@ Action DificilComputer::DecideFair(const FairView& view) {
   const ActionList& choices = view.Choices();
   if (choices.size() <= 1) return choices.empty() ? Action::Of(ActionKind::Accept) : choices[0];
   std::mt19937_64 engine(seed_ ^ view.Hash());
+  const std::optional<Call> call = view.HighestCallBy(view.Other());
+  const auto wanted = static_cast<std::size_t>(guesses_);
   std::vector<std::pair<Table, unsigned>> guesses;
-  guesses.reserve(static_cast<std::size_t>(guesses_));
-  for (int g = 0; g < guesses_; ++g) {
+  guesses.reserve(wanted);
+  for (int draws = 0; guesses.size() < wanted; ++draws) {
     const Guess guess = GuessHidden(view, engine);
-    guesses.emplace_back(view.WithUnseen({guess.data(), view.Hidden().size()}),
-                         static_cast<unsigned>(engine()));
+    Table guessed = view.WithUnseen({guess.data(), view.Hidden().size()});
+    const bool kept = draws >= kMostDrawsPerGuess * guesses_ || BacksCall(guessed, view, call) ||
+                      engine() % 100 < kBluffsKeptPercent;
+    if (kept) guesses.emplace_back(std::move(guessed), static_cast<unsigned>(engine()));
   }
   Action best = choices[0];
   double best_worth = -1.0;

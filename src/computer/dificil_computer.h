@@ -4,10 +4,11 @@
 
 // "Difícil": a fair computer that looks ahead. At each decision it guesses
 // the other side's hidden cards many times over, among the cards it has not
-// seen, plays each of its moves on each guess to the end of the hand with
-// the heuristic deciding for both sides, and takes the move whose hands end
-// best on average, each hand's points valued by what they are worth in the
-// race to 12.
+// seen and mostly among hands that back the calls the other side made,
+// plays each of its moves on each guess to the end of the hand with the
+// heuristic deciding for both sides, and takes the move whose hands end best
+// on average, each hand's points valued by what they are worth in the race
+// to 12.
 //
 // Its guesses come from a generator seeded from its own seed and the view,
 // so the same view always gets the same decision.

@@ -115,6 +115,29 @@ int FairView::RoundWonBy(int round) const {
   return result == mine ? 1 : result == theirs ? -1 : 0;
 }
 
+std::optional<Call> FairView::HighestCallBy(Side side) const {
+  const StakeLadder& stake = Seen().stake;
+  std::optional<Call> highest;
+  for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
+    const CallState state = stake[call];
+    const bool by_user = state == CallState::ComputerAccepted || state == CallState::RaisedByUser;
+    const bool by_computer = state == CallState::UserAccepted;
+    if (side == Side::User ? by_user : by_computer) highest = call;
+    // A call of the player's over one that does not stand made is a raise
+    // back over the computer's call.
+    const bool over_open_call =
+        by_user && call != Call::Truco && stake[static_cast<Call>(static_cast<int>(call) - 1)] == CallState::Open;
+    if (side == Side::Computer && over_open_call) highest = static_cast<Call>(static_cast<int>(call) - 1);
+  }
+  const bool computer_offers = pending_.kind == DecisionKind::RaiseOffered;
+  const bool user_calls = pending_.kind == DecisionKind::ComputerHearsCall;
+  const std::optional<Call> now = computer_offers && side == Side::Computer ? CallOf(pending_.offer)
+                                  : user_calls && side == Side::User      ? stake.offered
+                                                                          : std::optional<Call>{};
+  if (now && (!highest || *now > *highest)) highest = now;
+  return highest;
+}
+
 bool FairView::RoundOpen(int round) const {
   return Seen().RoundAt(round).result == RoundResult::Open;
 }

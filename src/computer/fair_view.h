@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "game/action.h"
@@ -60,6 +61,10 @@ class FairView {
   // 0 a tie or open.
   int RoundWonBy(int round) const;
   bool RoundOpen(int round) const;
+  // The highest call `side` has made in this hand as the stake ladder
+  // shows it, the call it makes now included; none while it has called
+  // nothing.
+  std::optional<Call> HighestCallBy(Side side) const;
 
   // The cards the other side may hold: the deck less the seat's own hand,
   // the vira and every card seen on the table in this hand.

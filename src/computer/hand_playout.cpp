@@ -34,9 +34,9 @@ class AnyDeal final : public DealSource {
   void Reseed() override {}
 };
 
-// One card in five the other side plays at random rather than by the
+// Two cards in five the other side plays at random rather than by the
 // heuristic: the searcher does not count on an opponent who never errs.
-constexpr unsigned kSlipPercent = 20;
+constexpr unsigned kSlipPercent = 40;
 
 bool Slips(std::minstd_rand& slips) { return slips() % 100 < kSlipPercent; }
 

@@ -89,8 +89,6 @@ bool Accepts(const FairView& view, Call call) {
   return HandCount(view) >= kToAccept + Step(call) || RefusingLoses(view);
 }
 
-bool WantsToCall(const FairView& view, Call call) { return HandCount(view) >= kToCall + Step(call); }
-
 bool PlaysElevenHand(const FairView& view) { return HandCount(view) >= kToPlayElevenHand; }
 
 Action Answer(bool yes, ActionKind no) { return Action::Of(yes ? ActionKind::Accept : no); }
@@ -130,6 +128,8 @@ int HandCount(const FairView& view) {
   for (int round = 1; round <= 3; ++round) count += 3 * view.RoundWonBy(round);
   return count;
 }
+
+bool WantsToCall(const FairView& view, Call call) { return HandCount(view) >= kToCall + Step(call); }
 
 Action HeuristicChoice(const FairView& view) {
   const Decision& decision = view.Pending();

@@ -18,6 +18,9 @@ Action HeuristicChoice(const FairView& view);
 // strength, and the rounds already taken or lost.
 int HandCount(const FairView& view);
 
+// The seat's hand counts enough to make `call`.
+bool WantsToCall(const FairView& view, Call call);
+
 class HeuristicComputer final : public FairComputer {
  protected:
   Action DecideFair(const FairView& view) override { return HeuristicChoice(view); }

@@ -6,6 +6,9 @@
 // where the hand's end is certain.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -129,6 +132,65 @@ TEST(DificilFairness, ViewBlanksOnlyTheHiddenCards) {
                 view.Unseen().end());
     }
   }
+}
+
+// What the ladder shows of the calls each side made, and a call waiting
+// for its answer.
+TEST(FairView, TellsTheHighestCallEachSideMade) {
+  using enum CallState;
+  struct Case {
+    std::array<CallState, 4> ladder;  // truco, six, nine, twelve
+    std::optional<Call> by_user, by_computer;
+  } cases[] = {
+      {{Open, Open, Open, Open}, {}, {}},
+      {{ComputerAccepted, Open, Open, Open}, Call::Truco, {}},
+      {{UserAccepted, Open, Open, Open}, {}, Call::Truco},
+      {{UserAccepted, ComputerAccepted, Open, Open}, Call::Seis, Call::Truco},
+      // The player raised back over the computer's truco.
+      {{Open, RaisedByUser, Open, Open}, Call::Seis, Call::Truco},
+      {{ComputerAccepted, UserAccepted, RaisedByUser, Open}, Call::Nove, Call::Seis},
+  };
+  SeededRandom random([] { return 0u; });
+  random.Seed(3);
+  RandomDeals deals(random);
+  NoEvents events;
+  Table table;
+  table.Apply(Action::Of(ActionKind::Start), deals, events);
+  for (const Case& c : cases) {
+    for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
+      table.MutableState().stake[call] = c.ladder[static_cast<std::size_t>(call)];
+    }
+    const FairView view(table, Side::Computer);
+    EXPECT_EQ(view.HighestCallBy(Side::User), c.by_user);
+    EXPECT_EQ(view.HighestCallBy(Side::Computer), c.by_computer);
+  }
+
+  // Random games: the offer in the player's raise dialog and the player's
+  // call the computer hears count as made.
+  RandomComputer computer(5);
+  RandomComputer player(6);
+  FairPlayerSeat player_seat(player);
+  int offers = 0;
+  int calls = 0;
+  for (int game = 0; game < 5; ++game) {
+    table = Table();
+    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    while (table.Pending().kind != DecisionKind::PlayAgain) {
+      const Decision& pending = table.Pending();
+      if (pending.kind == DecisionKind::RaiseOffered) {
+        EXPECT_EQ(FairView(table, Side::User).HighestCallBy(Side::Computer), CallOf(pending.offer));
+        ++offers;
+      }
+      if (pending.kind == DecisionKind::ComputerHearsCall) {
+        EXPECT_EQ(FairView(table, Side::Computer).HighestCallBy(Side::User), table.State().stake.offered);
+        ++calls;
+      }
+      const Action action = pending.ForComputer() ? computer.Decide(table) : player_seat.Decide(table);
+      ASSERT_TRUE(table.Apply(action, deals, events));
+    }
+  }
+  EXPECT_GT(offers, 5);
+  EXPECT_GT(calls, 5);
 }
 
 // A hand two rounds into play, the vira a 7 (the Queens are the manilhas):
