@@ -7,13 +7,13 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "ui/wayland_session.h"
+
 namespace zimbral {
 namespace {
 
 constexpr char kWaylandToken[] = "XDG_ACTIVATION_TOKEN";
 constexpr char kXToken[] = "DESKTOP_STARTUP_ID";
-
-bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 }  // namespace
 

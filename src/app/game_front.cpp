@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "app/activation_token.h"
+#include "ui/wayland_session.h"
 
 namespace zimbral {
 namespace {
@@ -42,8 +43,6 @@ void RestoreAndRaise(QWidget* window) {
   window->show();
   window->raise();
 }
-
-bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 // A compositor that cannot be asked to activate a window (it knows no
 // activation tokens) still gives the focus to a window that is mapped anew,

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "ui/accessible_views.h"
+#include "ui/wayland_session.h"
 
 namespace zimbral {
 namespace {
@@ -148,7 +149,7 @@ void Widen(QDialog& dialog, int width) {
 }  // namespace
 
 bool TitleBarLeftToPlugin(const QDialog& dialog) {
-  if (QGuiApplication::platformName() != QLatin1String("wayland")) return false;
+  if (!OnWayland()) return false;
   const QWidget* owner = dialog.parentWidget();
   const QWindow* owner_window = owner ? owner->window()->windowHandle() : nullptr;
   return owner_window && owner_window->frameMargins().top() > 0;

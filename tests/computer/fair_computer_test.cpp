@@ -241,6 +241,17 @@ void ComputerLeadsRoundThree(Table& table) {
 
 constexpr Card kGato{12, Suit::Clubs};  // the strongest card with a 7 turned
 
+// Rounds split, the computer's Gato led in round 3 against the player's
+// last card, a 6: the computer cannot lose.
+Table GatoLeadsRoundThree() {
+  Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, kGato},
+                         {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, Card{6, Suit::Hearts}},
+                         RoundResult::Computer,
+                         RoundResult::User});
+  ComputerLeadsRoundThree(table);
+  return table;
+}
+
 struct SoundPlay {
   const char* position;
   Side seat;
@@ -286,22 +297,14 @@ std::pair<Table, SoundPlay> Position(int which) {
     case 2: {
       // Rounds split; the computer leads round 3 with the Gato while the
       // player calls: it cannot lose, so it accepts.
-      Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, kGato},
-                             {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, Card{6, Suit::Hearts}},
-                             RoundResult::Computer,
-                             RoundResult::User});
-      ComputerLeadsRoundThree(table);
+      Table table = GatoLeadsRoundThree();
       table.Apply(Action::Of(ActionKind::CallTruco), deals, events);
       return {table, {"certain win: accept the call", Side::Computer, {Action::Of(ActionKind::Accept)}}};
     }
     case 3: {
       // The same in the player's seat: the Gato leads against the player's
       // 6 after the computer's truco was taken; calling six only loses more.
-      Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, kGato},
-                             {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, Card{6, Suit::Hearts}},
-                             RoundResult::Computer,
-                             RoundResult::User});
-      ComputerLeadsRoundThree(table);
+      Table table = GatoLeadsRoundThree();
       StakeLadder& stake = table.MutableState().stake;
       stake[Call::Truco] = CallState::UserAccepted;
       stake.offered = Call::Seis;
