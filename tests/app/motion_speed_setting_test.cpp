@@ -20,8 +20,8 @@ namespace {
 
 class MotionSpeedSettingTest : public ::testing::Test {
  protected:
-  void Write(const QByteArray& content) {
-    QFile file(path_);
+  static void Write(const QString& path, const QByteArray& content) {
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
   }
@@ -54,10 +54,15 @@ TEST_F(MotionSpeedSettingTest, ReadsEachSpeedAndFallsBackToNormalWithOneLineForA
       {"[General]\nMotionSpeed=\xff\xfe turbo\n", MotionSpeed::Normal, 1},
       {"[General]\nMotionSpeed=Rapida\n", MotionSpeed::Normal, 1},
   };
+  // Each case has a file of its own: Qt keeps what it read of a settings
+  // file and reads it again only when its size or time has changed, and two
+  // files of one size written within the same clock tick look alike to it.
+  int number = 0;
   for (const auto& c : cases) {
-    Write(c.content);
+    const QString path = dir_.filePath(QStringLiteral("case%1.conf").arg(++number));
+    Write(path, c.content);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(StoredMotionSpeed(path_), c.speed) << c.content;
+    EXPECT_EQ(StoredMotionSpeed(path), c.speed) << c.content;
     const std::string error_output = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(GameWarnings(error_output), c.warning_lines) << c.content << " gave: " << error_output;
   }
@@ -71,7 +76,7 @@ TEST_F(MotionSpeedSettingTest, AStoredSpeedReadsBackAndLeavesTheRevealPasswordAs
   // commas; storing the speed must not spoil it.
   const std::optional<PasswordHash> made = PasswordHash::Make("outra senha");
   ASSERT_TRUE(made);
-  Write("[General]\nRevealPassword=" + QByteArray::fromStdString(made->Text()) + "\n");
+  Write(path_, "[General]\nRevealPassword=" + QByteArray::fromStdString(made->Text()) + "\n");
   ASSERT_EQ(RevealPassword(path_).Text(), made->Text());
   EXPECT_TRUE(StoreMotionSpeed(path_, MotionSpeed::Off));
   EXPECT_EQ(StoredMotionSpeed(path_), MotionSpeed::Off);
