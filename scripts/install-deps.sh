@@ -17,7 +17,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick trayer twm openbox
   weston
   dbus-bin dbus-daemon at-spi2-core python3-pyatspi python3-gi
-  libspeechd-dev speech-dispatcher orca locales
+  libspeechd-dev speech-dispatcher orca locales procps
   desktop-file-utils appstream dpkg-dev lintian debootstrap reuse
   fonts-liberation2 fonts-roboto-unhinted fonts-dejavu-core
 )

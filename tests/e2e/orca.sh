@@ -41,7 +41,7 @@ set -euo pipefail
 readonly rigged=${1:?usage: orca.sh PATH-TO-RIGGED-ZIMBRAL}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop.sh"
-require_tools Xvfb xdotool trayer openbox xwininfo dbus-run-session orca speech-dispatcher script
+require_tools Xvfb xdotool trayer openbox xwininfo dbus-run-session orca speech-dispatcher script pgrep
 [ -x /usr/lib/speech-dispatcher-modules/sd_dummy ] ||
   { echo "SKIP: speech-dispatcher's dummy module is missing"; exit "$kSkip"; }
 locale -a | grep -qi '^pt_BR.utf-\?8$' || { echo "SKIP: no pt_BR.UTF-8 locale"; exit "$kSkip"; }
@@ -71,12 +71,29 @@ spoken_log="$work/speech-dispatcher.log"
 wait_until 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
   fail "speech-dispatcher did not start: $(tail -n 5 "$work/speechd.out")"
 
+# Orca refuses to start while another Orca of the same user is there, a
+# dying one included: one left by an earlier run gets a moment to go, and
+# one a person is using is left alone.
+no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+wait_until 10 no_other_orca || { echo "SKIP: another Orca is running for this user"; exit "$kSkip"; }
+
 # Orca writes its debug log through a terminal, so each line is there at once.
 script -qfc "orca --disable braille --user-prefs $work/orca --debug-file=/dev/tty" \
   "$work/orca.log" >/dev/null 2>&1 &
-pids+=($!)
+terminal=$!
+pids+=("$terminal")
+wait_until 10 pgrep -P "$terminal" -x orca >/dev/null || fail "Orca did not start"
+orca=$(pgrep -P "$terminal" -x orca)
+# At the end Orca is ended first, and its terminal then reaps it: an Orca
+# left behind, even as a zombie, would keep the next run's from starting.
+stop_orca() {
+  kill -9 "$orca" 2>/dev/null || true
+  wait "$terminal" 2>/dev/null || true
+}
+trap 'stop_orca; cleanup' EXIT
 orca_said() { grep -qF "SPEECH OUTPUT: '$1" "$work/orca.log" 2>/dev/null; }
-wait_until 30 orca_said "Leitor de tela ativado" || fail "Orca did not start speaking"
+wait_until 30 orca_said "Leitor de tela ativado" ||
+  fail "Orca did not start speaking; it said: $(tail -n 5 "$work/orca.log")"
 
 # What speech-dispatcher was given, in order: Orca's speech (SSML, its marks
 # taken out) and the game's own sentences (plain text), one a line.
