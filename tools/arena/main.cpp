@@ -6,7 +6,8 @@
 // to 12 between two of normal, dificil, heuristic and random, A in the
 // computer's seat in the first game and the seats changing game by game.
 // Prints each game, then for each contender its wins with their 95%
-// interval, its points per hand and its decision times (p50, p99).
+// interval and by seat, its points per hand and its decision times (p50,
+// p99).
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,8 @@ struct Options {
 
 struct Tally {
   long wins = 0;
+  PerSide<long> wins_at{};   // the wins in each seat
+  PerSide<long> games_at{};  // the games played in each seat
   long points = 0;
   DecisionTimes times;
 };
@@ -80,6 +83,10 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
       {"win_rate", static_cast<double>(tally.wins) / static_cast<double>(games)},
       {"win_rate_low", interval.low},
       {"win_rate_high", interval.high},
+      {"wins_as_computer", static_cast<double>(tally.wins_at[Side::Computer])},
+      {"games_as_computer", static_cast<double>(tally.games_at[Side::Computer])},
+      {"wins_as_player", static_cast<double>(tally.wins_at[Side::User])},
+      {"games_as_player", static_cast<double>(tally.games_at[Side::User])},
       {"points_per_hand", static_cast<double>(tally.points) / static_cast<double>(hands)},
       {"decisions", static_cast<double>(tally.times.size())},
       {"decision_us_p50", Percentile(tally.times, 0.50)},
@@ -89,11 +96,13 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
 
 void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
   const WinInterval interval = WilsonInterval(tally.wins, games);
-  std::printf("%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%), %.3f points per hand, "
-              "decisions %zu, p50 %.1f us, p99 %.1f us\n",
+  std::printf("%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
+              "as the player %ld/%ld), %.3f points per hand, decisions %zu, p50 %.1f us, "
+              "p99 %.1f us\n",
               name.c_str(), tally.wins, games,
               100.0 * static_cast<double>(tally.wins) / static_cast<double>(games),
-              100.0 * interval.low, 100.0 * interval.high,
+              100.0 * interval.low, 100.0 * interval.high, tally.wins_at[Side::Computer],
+              tally.games_at[Side::Computer], tally.wins_at[Side::User], tally.games_at[Side::User],
               static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
               Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
 }
@@ -130,8 +139,12 @@ int RunArena(const Options& options) {
     }
     const Side winner = result.score[Side::Computer] > 11 ? Side::Computer : Side::User;
     hands += result.hands;
-    for (Side side : kSides) tallies[contender_at[side]].points += result.score[side];
+    for (Side side : kSides) {
+      tallies[contender_at[side]].points += result.score[side];
+      ++tallies[contender_at[side]].games_at[side];
+    }
     ++tallies[contender_at[winner]].wins;
+    ++tallies[contender_at[winner]].wins_at[winner];
     const std::string& computer_name = options.names[at_computer];
     const std::string& player_name = options.names[1 - at_computer];
     if (options.json) {
