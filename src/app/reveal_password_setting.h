@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The reveal command's password. It is stored
-// as its hash (made by the zimbral-password tool), never as the password
-// itself, and the program only ever reads it.
+// The reveal command's password. It is stored as its hash (made by the
+// zimbral-password tool), never as the password itself, and the program
+// only ever reads it.
 #pragma once
 
 #include <QString>

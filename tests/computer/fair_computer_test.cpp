@@ -6,7 +6,6 @@
 // where the hand's end is certain.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <array>
 #include <optional>
 #include <random>
@@ -68,6 +67,20 @@ Table OtherHiddenCards(const Table& table, Side seat, std::mt19937& engine) {
   return other;
 }
 
+// Deals from a seeded source, and tables started with them one after the
+// other.
+struct SeededDeals {
+  explicit SeededDeals(std::uint32_t seed) { random.Seed(seed); }
+  Table Started() {
+    Table table;
+    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    return table;
+  }
+  SeededRandom random{[] { return 0u; }};
+  RandomDeals deals{random};
+  NoEvents events;
+};
+
 // Difícil's decision in either seat.
 Action DecideIn(DificilComputer& dificil, const Table& table, Side seat) {
   return seat == Side::Computer ? dificil.Decide(table) : FairPlayerSeat(dificil).Decide(table);
@@ -78,20 +91,16 @@ Action DecideIn(DificilComputer& dificil, const Table& table, Side seat) {
 // and on tables where the other side holds other cards.
 TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
   std::mt19937 engine(7);
-  SeededRandom random([] { return 0u; });
-  random.Seed(11);
-  RandomDeals deals(random);
+  SeededDeals seeded(11);
   RandomComputer random_player(3);
   HeuristicComputer heuristic;
   DificilComputer dificil(42, 16);
-  NoEvents events;
   int positions = 0;
   for (int game = 0; game < 8; ++game) {
     FairComputer& at_computer = game % 2 == 0 ? static_cast<FairComputer&>(random_player) : heuristic;
     FairComputer& at_player = game % 2 == 0 ? static_cast<FairComputer&>(heuristic) : random_player;
     FairPlayerSeat player_seat(at_player);
-    Table table;
-    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    Table table = seeded.Started();
     while (table.Pending().kind != DecisionKind::PlayAgain) {
       const Side seat = table.Pending().ForComputer() ? Side::Computer : Side::User;
       const Action decided = DecideIn(dificil, table, seat);
@@ -104,7 +113,7 @@ TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
       ++positions;
       const Action action = seat == Side::Computer ? at_computer.Decide(table)
                                                    : player_seat.Decide(table);
-      ASSERT_TRUE(table.Apply(action, deals, events));
+      ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
   }
   EXPECT_GT(positions, 100);
@@ -113,12 +122,7 @@ TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
 // What the seat cannot see reads blank in its view, and its own cards and
 // the unseen ones add up to the deck.
 TEST(DificilFairness, ViewBlanksOnlyTheHiddenCards) {
-  SeededRandom random([] { return 0u; });
-  random.Seed(5);
-  RandomDeals deals(random);
-  NoEvents events;
-  Table table;
-  table.Apply(Action::Of(ActionKind::Start), deals, events);
+  const Table table = SeededDeals(5).Started();
   for (Side seat : kSides) {
     const FairView view(table, seat);
     for (const HandCard& card : view.Seen().hands[Opposite(seat)]) {
@@ -150,12 +154,8 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
       {{Open, RaisedByUser, Open, Open}, Call::Seis, Call::Truco},
       {{ComputerAccepted, UserAccepted, RaisedByUser, Open}, Call::Nove, Call::Seis},
   };
-  SeededRandom random([] { return 0u; });
-  random.Seed(3);
-  RandomDeals deals(random);
-  NoEvents events;
-  Table table;
-  table.Apply(Action::Of(ActionKind::Start), deals, events);
+  SeededDeals seeded(3);
+  Table table = seeded.Started();
   for (const Case& c : cases) {
     for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
       table.MutableState().stake[call] = c.ladder[static_cast<std::size_t>(call)];
@@ -173,8 +173,7 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
   int offers = 0;
   int calls = 0;
   for (int game = 0; game < 5; ++game) {
-    table = Table();
-    table.Apply(Action::Of(ActionKind::Start), deals, events);
+    table = seeded.Started();
     while (table.Pending().kind != DecisionKind::PlayAgain) {
       const Decision& pending = table.Pending();
       if (pending.kind == DecisionKind::RaiseOffered) {
@@ -186,7 +185,7 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
         ++calls;
       }
       const Action action = pending.ForComputer() ? computer.Decide(table) : player_seat.Decide(table);
-      ASSERT_TRUE(table.Apply(action, deals, events));
+      ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
   }
   EXPECT_GT(offers, 5);

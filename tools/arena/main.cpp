@@ -32,11 +32,11 @@ struct Options {
 };
 
 struct Tally {
-  long wins = 0;
   PerSide<long> wins_at{};   // the wins in each seat
   PerSide<long> games_at{};  // the games played in each seat
   long points = 0;
   DecisionTimes times;
+  long Wins() const { return wins_at[Side::Computer] + wins_at[Side::User]; }
 };
 
 constexpr const char* kUsage =
@@ -76,11 +76,11 @@ double Percentile(DecisionTimes& times, double share) {
 const char* SeatName(Side side) { return side == Side::Computer ? "computer" : "player"; }
 
 QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long hands) {
-  const WinInterval interval = WilsonInterval(tally.wins, games);
+  const WinInterval interval = WilsonInterval(tally.Wins(), games);
   return QJsonObject{
       {"name", QString::fromStdString(name)},
-      {"wins", static_cast<double>(tally.wins)},
-      {"win_rate", static_cast<double>(tally.wins) / static_cast<double>(games)},
+      {"wins", static_cast<double>(tally.Wins())},
+      {"win_rate", static_cast<double>(tally.Wins()) / static_cast<double>(games)},
       {"win_rate_low", interval.low},
       {"win_rate_high", interval.high},
       {"wins_as_computer", static_cast<double>(tally.wins_at[Side::Computer])},
@@ -95,12 +95,12 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
 }
 
 void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
-  const WinInterval interval = WilsonInterval(tally.wins, games);
+  const WinInterval interval = WilsonInterval(tally.Wins(), games);
   std::printf("%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
               "as the player %ld/%ld), %.3f points per hand, decisions %zu, p50 %.1f us, "
               "p99 %.1f us\n",
-              name.c_str(), tally.wins, games,
-              100.0 * static_cast<double>(tally.wins) / static_cast<double>(games),
+              name.c_str(), tally.Wins(), games,
+              100.0 * static_cast<double>(tally.Wins()) / static_cast<double>(games),
               100.0 * interval.low, 100.0 * interval.high, tally.wins_at[Side::Computer],
               tally.games_at[Side::Computer], tally.wins_at[Side::User], tally.games_at[Side::User],
               static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
@@ -143,7 +143,6 @@ int RunArena(const Options& options) {
       tallies[contender_at[side]].points += result.score[side];
       ++tallies[contender_at[side]].games_at[side];
     }
-    ++tallies[contender_at[winner]].wins;
     ++tallies[contender_at[winner]].wins_at[winner];
     const std::string& computer_name = options.names[at_computer];
     const std::string& player_name = options.names[1 - at_computer];
