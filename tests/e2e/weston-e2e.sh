@@ -17,7 +17,9 @@
 # frame Qt's Wayland plugin would draw (its surface is the message itself),
 # has the keys, and a drag on its own caption strip has weston move it; a
 # table that another window covers and holds the keys from comes back to the
-# front with the keys after a later start.
+# front with the keys after a later start. The computer's raises are
+# switched off first, so that no truco offer of its own opens a dialog while
+# the table is covered.
 # Everything it starts it stops. Exits 77 (skipped) when weston or Qt's
 # Wayland plugin is missing.
 set -euo pipefail
@@ -86,6 +88,17 @@ export DISPLAY=":$(cat "$work/display")"
 start_weston x11-backend.so --width=1000 --height=760
 start_game
 wait_until 15 game_has_keys || fail "the table did not get the keys"
+# The computer's raises go off first (F12, and its message closed with
+# Return): a truco it offered as the next hand opens would bring a dialog up,
+# and take the keys, at any moment of the steps below.
+keys_given() { grep -cE "client $(game_client) ev wl_keyboard@[0-9]+\.enter" "$work/proto.log" || true; }
+dialogs_closed() { requests | grep -c 'xdg_toplevel@[0-9]*\.destroy()' || true; }
+given=$(keys_given)
+xdotool key F12
+wait_until 15 eval '[ "$(keys_given)" -gt "$given" ]' || fail "no message with the keys after F12"
+xdotool key Return
+wait_until 15 eval '[ "$(dialogs_closed)" -ge 1 ]' || fail "the message after F12 did not close"
+wait_until 15 game_has_keys || fail "the table did not get the keys back after F12"
 xdotool key F8  # Correr: "1 Tento para Mim"
 message_shown() { requests | grep -q 'set_title("Atenção")'; }
 wait_until 15 message_shown || fail "no message after F8"
