@@ -93,6 +93,10 @@ IconifyByUnmapping
 EOF
   LC_ALL=C twm -f "$work/twmrc" >"$work/wm.log" 2>&1 &
   pids+=($!)
+  # twm marks the root window once it manages the screen; a window mapped
+  # before then may stay unmanaged, and a minimise request to it is lost.
+  twm_running() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q '='; }
+  wait_until 10 twm_running || fail "twm did not start"
 }
 
 # Openbox follows the desktop standards for focus and stacking (EWMH).
