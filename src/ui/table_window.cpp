@@ -283,7 +283,7 @@ void TableWindow::OpenTableMenu(QPoint global_pos) {
   auto* menu = new TableMenu(this);
   menu->AddCommand(QStringLiteral("&Como jogar"), QKeySequence(Qt::Key_F1),
                    [this] { ShowHowToPlay(); });
-  FillOpponentMenu(*menu->addMenu(QStringLiteral("&Adversário")));
+  FillOpponentMenu(*menu->addMenu(QString()));
   AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
     motion_.SetSpeed(speed);
     emit motionSpeedChosen(speed);
@@ -307,7 +307,9 @@ void TableWindow::ChooseOpponent(Opponent opponent) {
 void TableWindow::FillOpponentMenu(QMenu& menu) {
   menu.clear();
   qDeleteAll(menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
-  menu.setTitle(QStringLiteral("Adversário"));
+  // The title keeps its shortcut letter: "a" opens the choice from the
+  // table's menu.
+  menu.setTitle(QStringLiteral("&Adversário"));
   menu.setAccessibleName(QStringLiteral("Adversário"));
   auto* group = new QActionGroup(&menu);
   for (const auto& [opponent, text] : {std::pair{Opponent::Normal, "&Normal"},

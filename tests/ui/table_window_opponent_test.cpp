@@ -21,7 +21,6 @@ const std::vector<std::string> kPlayersHand{"C12", "H12", "S4", "D4", "S5", "H6"
 
 class TableOpponentTest : public TableWindowTest {
  protected:
-  // The table's menu, opened by the key `key`, chooses `choice`.
   // The part of the table's menu that chooses the opponent.
   static QMenu* OpponentsOf(QMenu* menu) {
     for (QAction* entry : menu->actions()) {
@@ -32,6 +31,7 @@ class TableOpponentTest : public TableWindowTest {
     return nullptr;
   }
 
+  // The table's menu, opened by the key `key`, chooses `choice`.
   void ChooseFromMenu(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& choice) {
     QTest::keyClick(KeyTarget(), key, modifiers);
     QMenu* menu = nullptr;
