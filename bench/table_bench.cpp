@@ -159,13 +159,3 @@ BENCHMARK(BM_IdleBareWindow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseR
 
 }  // namespace
 }  // namespace zimbral
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

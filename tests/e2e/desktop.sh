@@ -7,6 +7,7 @@
 #
 #   source desktop.sh
 #   require_tools Xvfb xdotool ...   # exits 77 (skipped) when one is missing
+#   require_accessibility            # likewise the accessibility bus and its bindings
 #   start_desktop twm                # or openbox: Xvfb, the window manager, trayer
 #                                    # (no_tray=1: without a notification area)
 #   start_game                       # a copy of $zimbral in the background, pid in $game
@@ -44,6 +45,22 @@ require_tools() {
       exit "$kSkip"
     fi
   done
+}
+
+# Debian's own Python, which has the AT-SPI and GObject bindings.
+readonly python=/usr/bin/python3
+
+# require_python STATEMENT PACKAGE: skips the whole check unless Debian's
+# Python runs the import STATEMENT (PACKAGE brings it).
+require_python() {
+  "$python" -c "$1" 2>/dev/null || { echo "SKIP: $2 is not installed"; exit "$kSkip"; }
+}
+
+# require_accessibility: skips the whole check unless the accessibility bus
+# and its Python bindings are installed.
+require_accessibility() {
+  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed"; exit "$kSkip"; }
+  require_python 'import pyatspi' python3-pyatspi
 }
 
 work=$(mktemp -d)

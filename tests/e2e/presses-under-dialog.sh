@@ -16,14 +16,10 @@ set -euo pipefail
 readonly zimbral=${1:?usage: presses-under-dialog.sh PATH-TO-RIGGED-ZIMBRAL}
 here=$(cd "$(dirname "$0")" && pwd)
 readonly presser="$here/presses_under_dialog.py"
-readonly python=/usr/bin/python3
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
 
 source "$here/desktop.sh"
 require_tools Xvfb xdotool trayer twm xwininfo xprop import dbus-run-session
-[ -x "$bus_launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit "$kSkip"; }
-"$python" -c 'import pyatspi' 2>/dev/null ||
-  { echo "SKIP: python3-pyatspi is not installed"; exit "$kSkip"; }
+require_accessibility
 
 # Everything below runs on a session bus and runtime directory of its own.
 on_private_bus "$@"

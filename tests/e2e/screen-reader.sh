@@ -19,15 +19,9 @@ readonly zimbral=${1:?usage: screen-reader.sh PATH-TO-ZIMBRAL}
 here=$(cd "$(dirname "$0")" && pwd)
 readonly reader="$here/screen_reader.py"
 
-# Debian's own Python, which has the AT-SPI bindings.
-readonly python=/usr/bin/python3
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
-
 source "$here/desktop.sh"
 require_tools Xvfb xdotool trayer twm xwininfo xprop import dbus-run-session
-[ -x "$bus_launcher" ] || { echo "SKIP: at-spi2-core is not installed"; exit "$kSkip"; }
-"$python" -c 'import pyatspi' 2>/dev/null ||
-  { echo "SKIP: python3-pyatspi is not installed"; exit "$kSkip"; }
+require_accessibility
 
 # Everything below runs on a session bus and runtime directory of its own.
 on_private_bus "$@"

@@ -18,13 +18,11 @@
 set -euo pipefail
 
 readonly zimbral=${1:?usage: tray-e2e.sh PATH-TO-ZIMBRAL}
-readonly python=/usr/bin/python3
 readonly host="$(dirname "$0")/sni_host.py"
 
 source "$(dirname "$0")/desktop.sh"
 require_tools Xvfb xdotool trayer twm xwininfo xprop dbus-daemon
-"$python" -c 'from gi.repository import Gio' 2>/dev/null ||
-  { echo "SKIP: python3-gi is not installed"; exit "$kSkip"; }
+require_python 'from gi.repository import Gio' python3-gi
 no_tray=1 start_desktop twm
 
 is_iconic() { ! is_viewable "$1" && xprop -id "$1" WM_STATE | grep -q Iconic; }
