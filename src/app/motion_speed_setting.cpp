@@ -12,7 +12,8 @@ namespace zimbral {
 MotionSpeed StoredMotionSpeed(const QString& path) {
   const std::optional<QString> stored = StoredSetting(path, kMotionSpeedKey);
   if (!stored) return MotionSpeed::Normal;
-  if (const std::optional<MotionSpeed> speed = MotionSpeedStoredAs(*stored)) return *speed;
+  if (const std::optional<MotionSpeed> speed = MotionSpeedStoredAs(stored->toStdString()))
+    return *speed;
   WarnOnErrorOutput(QStringLiteral("%1: %2=%3 is no speed of the cards; they move at \"normal\"")
                         .arg(path, QLatin1String(kMotionSpeedKey), *stored));
   return MotionSpeed::Normal;

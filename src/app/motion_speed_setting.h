@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "ui/motion_speed.h"
+#include "presentation/motion_speeds.h"
 
 namespace zimbral {
 

@@ -8,27 +8,18 @@
 #include "app/shell_warning.h"
 
 namespace zimbral {
-namespace {
-
-QString NameOf(Opponent opponent) {
-  return opponent == Opponent::Dificil ? QStringLiteral("Dificil") : QStringLiteral("Normal");
-}
-
-}  // namespace
-
 Opponent StoredOpponent(const QString& path) {
   const std::optional<QString> stored = StoredSetting(path, kOpponentKey);
   if (!stored) return Opponent::Normal;
-  for (Opponent opponent : {Opponent::Normal, Opponent::Dificil}) {
-    if (*stored == NameOf(opponent)) return opponent;
-  }
+  if (const std::optional<Opponent> opponent = OpponentStoredAs(stored->toStdString()))
+    return *opponent;
   WarnOnErrorOutput(QStringLiteral("%1: the opponent \"%2\" is unknown; playing against Normal")
                         .arg(path, *stored));
   return Opponent::Normal;
 }
 
 void StoreOpponent(const QString& path, Opponent opponent) {
-  StoreSetting(path, kOpponentKey, NameOf(opponent));
+  StoreSetting(path, kOpponentKey, QLatin1String(ChoiceOf(opponent).stored));
 }
 
 }  // namespace zimbral

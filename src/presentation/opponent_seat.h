@@ -11,10 +11,9 @@
 #include "computer/dificil_computer.h"
 #include "computer/normal_computer.h"
 #include "game/deal_source.h"
+#include "presentation/opponents.h"
 
 namespace zimbral {
-
-enum class Opponent { Normal, Dificil };
 
 class OpponentSeat final : public ComputerPlayer, public DealSource {
  public:

@@ -14,7 +14,7 @@
 
 #include "game/events.h"
 #include "presentation/looks.h"
-#include "ui/motion_speed.h"
+#include "presentation/motion_speeds.h"
 #include "ui/table_layout.h"
 
 namespace zimbral {

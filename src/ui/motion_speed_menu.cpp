@@ -4,6 +4,7 @@
 
 #include "ui/motion_speed_menu.h"
 
+#include "presentation/table_menu_words.h"
 #include "ui/table_menu.h"
 
 namespace zimbral {
@@ -16,10 +17,9 @@ void AddMotionSpeedChoices(TableMenu& menu, MotionSpeed current,
     if (choice.speed == current) checked = int(captions.size());
     captions << QString::fromUtf8(choice.caption);
   }
-  menu.AddChoices(QStringLiteral("&Velocidade das cartas"), captions, checked,
-                  [chosen = std::move(chosen)](int index) {
-                    chosen(kMotionSpeeds[std::size_t(index)].speed);
-                  });
+  menu.AddChoices(
+      QString::fromUtf8(kMotionSpeedsCaption), captions, checked,
+      [chosen = std::move(chosen)](int index) { chosen(kMotionSpeeds[std::size_t(index)].speed); });
 }
 
 }  // namespace zimbral

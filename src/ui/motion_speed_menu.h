@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "ui/motion_speed.h"
+#include "presentation/motion_speeds.h"
 
 namespace zimbral {
 

@@ -12,7 +12,7 @@
 #include "game/events.h"
 #include "ui/card_flights.h"
 #include "ui/card_motion.h"
-#include "ui/motion_speed.h"
+#include "presentation/motion_speeds.h"
 
 namespace zimbral {
 

@@ -4,19 +4,19 @@
 
 #include "ui/table_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QActionGroup>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
+#include "presentation/table_menu_words.h"
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
 #include "ui/how_to_play.h"
@@ -89,8 +89,7 @@ void DisplayCallButton(QPushButton* button, const StakeLadder& stake, QWidget* s
 TableWindow::TableWindow(const PasswordChecker& reveal_password, QWidget* parent)
     : TableWindow(std::make_unique<ClockDeals>(), nullptr, reveal_password, parent) {}
 
-TableWindow::TableWindow(const PasswordChecker& reveal_password, DealSource& deals,
-                         QWidget* parent)
+TableWindow::TableWindow(const PasswordChecker& reveal_password, DealSource& deals, QWidget* parent)
     : TableWindow(nullptr, &deals, reveal_password, parent) {}
 
 TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deals,
@@ -174,13 +173,12 @@ void TableWindow::Act(Action action) {
 
 void TableWindow::ChainFocus() {
   QWidget* previous = nullptr;
-  for (QWidget* control : {static_cast<QWidget*>(controls_.user_hand[0]),
-                           static_cast<QWidget*>(controls_.user_hand[1]),
-                           static_cast<QWidget*>(controls_.user_hand[2]),
-                           static_cast<QWidget*>(controls_.virada),
-                           static_cast<QWidget*>(controls_.button2),
-                           static_cast<QWidget*>(controls_.bt_truco),
-                           static_cast<QWidget*>(controls_.bt_correr)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(controls_.user_hand[0]),
+        static_cast<QWidget*>(controls_.user_hand[1]),
+        static_cast<QWidget*>(controls_.user_hand[2]), static_cast<QWidget*>(controls_.virada),
+        static_cast<QWidget*>(controls_.button2), static_cast<QWidget*>(controls_.bt_truco),
+        static_cast<QWidget*>(controls_.bt_correr)}) {
     if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
     if (previous) setTabOrder(previous, control);
     previous = control;
@@ -281,7 +279,7 @@ void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TableWindow::OpenTableMenu(QPoint global_pos) {
   auto* menu = new TableMenu(this);
-  menu->AddCommand(QStringLiteral("&Como jogar"), QKeySequence(Qt::Key_F1),
+  menu->AddCommand(QString::fromUtf8(kHowToPlayCaption), QKeySequence(Qt::Key_F1),
                    [this] { ShowHowToPlay(); });
   FillOpponentMenu(*menu->addMenu(QString()));
   AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
@@ -309,25 +307,24 @@ void TableWindow::FillOpponentMenu(QMenu& menu) {
   qDeleteAll(menu.findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
   // The title keeps its shortcut letter: "a" opens the choice from the
   // table's menu.
-  menu.setTitle(QStringLiteral("&Adversário"));
-  menu.setAccessibleName(QStringLiteral("Adversário"));
+  const QString title = QString::fromUtf8(kOpponentsCaption);
+  menu.setTitle(title);
+  menu.setAccessibleName(QString(title).remove(QLatin1Char('&')));
   auto* group = new QActionGroup(&menu);
-  for (const auto& [opponent, text] : {std::pair{Opponent::Normal, "&Normal"},
-                                       std::pair{Opponent::Dificil, "&Difícil"}}) {
-    QAction* choice = menu.addAction(QString::fromUtf8(text));
+  for (const OpponentChoice& offered : kOpponents) {
+    QAction* choice = menu.addAction(QString::fromUtf8(offered.caption));
     choice->setCheckable(true);
-    choice->setChecked(opponent == ChosenOpponent());
+    choice->setChecked(offered.opponent == ChosenOpponent());
     choice->setActionGroup(group);
-    connect(choice, &QAction::triggered, this, [this, opponent = opponent] { ChooseOpponent(opponent); });
+    connect(choice, &QAction::triggered, this,
+            [this, opponent = offered.opponent] { ChooseOpponent(opponent); });
   }
   menu.addSeparator();
-  menu.addAction(QStringLiteral("A escolha vale a partir da próxima mão"))->setEnabled(false);
+  menu.addAction(QString::fromUtf8(kOpponentChoiceNote))->setEnabled(false);
 }
 
 void TableWindow::ShowOpponent() {
-  const auto name = [](Opponent opponent) {
-    return opponent == Opponent::Dificil ? QStringLiteral("Difícil") : QStringLiteral("Normal");
-  };
+  const auto name = [](Opponent opponent) { return QString::fromUtf8(ChoiceOf(opponent).name); };
   QString title = QStringLiteral("Zimbral");
   if (SeatedOpponent() != Opponent::Normal) title += QStringLiteral(" — ") + name(SeatedOpponent());
   if (ChosenOpponent() != SeatedOpponent()) {

@@ -16,7 +16,7 @@
 #include "presentation/opponent_seat.h"
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
-#include "ui/motion_speed.h"
+#include "presentation/motion_speeds.h"
 #include "ui/table_layout.h"
 #include "ui/table_motion.h"
 #include "ui/table_playback.h"

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/motion_speed.h"
+#include "presentation/motion_speeds.h"
 
 namespace zimbral {
 
-std::optional<MotionSpeed> MotionSpeedStoredAs(const QString& word) {
+std::optional<MotionSpeed> MotionSpeedStoredAs(std::string_view word) {
   for (const MotionSpeedChoice& choice : kMotionSpeeds) {
-    if (word == QLatin1String(choice.stored)) return choice.speed;
+    if (word == choice.stored) return choice.speed;
   }
   return std::nullopt;
 }

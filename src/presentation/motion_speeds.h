@@ -6,9 +6,9 @@
 // the settings file under the word each speed is stored as.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace zimbral {
 
@@ -26,7 +26,7 @@ inline constexpr std::array<MotionSpeedChoice, 3> kMotionSpeeds{{
 }};
 
 // The speed stored as `word`; nothing for a word no speed is stored as.
-std::optional<MotionSpeed> MotionSpeedStoredAs(const QString& word);
+std::optional<MotionSpeed> MotionSpeedStoredAs(std::string_view word);
 const char* StoredWordOf(MotionSpeed speed);
 
 // How long the cards take at a speed: a card's flight, and the gap between
