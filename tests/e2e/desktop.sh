@@ -113,7 +113,7 @@ EOF
   # twm marks the root window once it manages the screen; a window mapped
   # before then may stay unmanaged, and a minimise request to it is lost.
   twm_running() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q '='; }
-  wait_until 10 twm_running || fail "twm did not start"
+  wait_until 10 twm_running
 }
 
 # Openbox follows the desktop standards for focus and stacking (EWMH).
@@ -121,25 +121,40 @@ start_openbox() {
   HOME="$work/wm-home" openbox --sm-disable >"$work/wm.log" 2>&1 &
   pids+=($!)
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_until 10 wm_running || fail "openbox did not start"
+  wait_until 10 wm_running
 }
 
 tray_panel() { xdotool search --onlyvisible --class '^trayer$' 2>/dev/null | head -n1; }
 
+# start_screen MANAGER SCREEN: Xvfb on a free display and the window
+# manager on it; exports DISPLAY. Fails when either does not come up.
+start_screen() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_until 10 test -s "$work/display" || return 1
+  export DISPLAY=":$(cat "$work/display")"
+  "start_$1"
+}
+
 # start_desktop WM [SCREEN]: Xvfb on a free display, the window manager WM
 # (twm or openbox) and, unless no_tray is set, a notification area; exports
-# DISPLAY.
+# DISPLAY. An X server that starts while another stops can take a display
+# that is not free after all, and its window manager cannot connect: the
+# screen is then started again, up to three times.
 start_desktop() {
-  local manager=$1 screen=${2:-1024x768x24}
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$work/display")"
+  local manager=$1 screen=${2:-1024x768x24} attempt first
   case $manager in
-    twm) start_twm ;;
-    openbox) start_openbox ;;
+    twm | openbox) ;;
     *) fail "unknown window manager: $manager" ;;
   esac
+  for attempt in 1 2 3; do
+    first=${#pids[@]}
+    start_screen "$manager" "$screen" && break
+    local pid
+    for pid in "${pids[@]:first}"; do kill -9 "$pid" 2>/dev/null || true; done
+    ((attempt < 3)) || fail "no screen with $manager: $(tail -n 3 "$work/wm.log" "$work/xvfb.log")"
+  done
   [ -n "${no_tray:-}" ] || start_tray
 }
 
