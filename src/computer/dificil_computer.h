@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "computer/call_reading.h"
 #include "computer/fair_view.h"
 
 namespace zimbral {
@@ -34,6 +35,7 @@ class DificilComputer final : public FairComputer {
  private:
   std::uint64_t seed_;
   int guesses_;
+  CallReading reading_;
 };
 
 }  // namespace zimbral
