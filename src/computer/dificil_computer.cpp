@@ -8,20 +8,14 @@
 #include <random>
 #include <vector>
 
-#include "computer/game_value.h"
+#include "computer/hand_search.h"
 #include "computer/hidden_guess.h"
-#include "computer/hand_playout.h"
 
 namespace zimbral {
 namespace {
 
 // Past this many draws for each guess, every draw stays.
 constexpr int kMostDrawsPerGuess = 20;
-
-// What the hand's end is worth to the seat.
-double Worth(const FairView& view, const PerSide<int>& score) {
-  return WinChance(score[view.Seat()], score[view.Other()]);
-}
 
 }  // namespace
 
@@ -33,28 +27,16 @@ Action DificilComputer::DecideFair(const FairView& view) {
   const unsigned bluffs_kept = reading_.BluffsKeptPercent();
   const std::optional<Call> call = view.HighestCallBy(view.Other());
   const auto wanted = static_cast<std::size_t>(guesses_);
-  std::vector<std::pair<Table, unsigned>> guesses;
+  std::vector<GuessedHand> guesses;
   guesses.reserve(wanted);
   for (int draws = 0; guesses.size() < wanted; ++draws) {
     const Guess guess = DrawHidden(view.Unseen(), view.Hidden().size(), engine);
     Table guessed = view.WithUnseen({guess.data(), view.Hidden().size()});
     const bool kept = draws >= kMostDrawsPerGuess * guesses_ || !call ||
                       BacksCall(guessed, view, *call) || engine() % 100 < bluffs_kept;
-    if (kept) guesses.emplace_back(std::move(guessed), static_cast<unsigned>(engine()));
+    if (kept) guesses.push_back({std::move(guessed), static_cast<unsigned>(engine())});
   }
-  Action best = choices[0];
-  double best_worth = -1.0;
-  for (const Action& choice : choices) {
-    double worth = 0.0;
-    for (const auto& [table, seed] : guesses) {
-      worth += Worth(view, PlayOutHand(table, choice, view.Seat(), seed));
-    }
-    if (worth > best_worth) {
-      best_worth = worth;
-      best = choice;
-    }
-  }
-  return best;
+  return SearchHand(view, guesses);
 }
 
 }  // namespace zimbral

@@ -24,7 +24,7 @@ namespace zimbral {
 class DificilComputer final : public FairComputer {
  public:
   static constexpr std::uint64_t kDefaultSeed = 0x5eed;
-  static constexpr int kDefaultGuesses = 48;
+  static constexpr int kDefaultGuesses = 1000;
 
   explicit DificilComputer(std::uint64_t seed = kDefaultSeed, int guesses = kDefaultGuesses)
       : seed_(seed), guesses_(guesses) {}
