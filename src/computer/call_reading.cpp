@@ -110,7 +110,7 @@ void CallReading::CloseHand() {
 
 // Before anything is seen, most calls are taken to be backed: the trust is
 // weighed as t squared, three calls in four on average.
-unsigned CallReading::BluffsKeptPercent() const {
+double CallReading::Trust() const {
   const double top = *std::max_element(log_likelihood_.begin(), log_likelihood_.end());
   double weight = 0.0;
   double trust = 0.0;
@@ -119,7 +119,7 @@ unsigned CallReading::BluffsKeptPercent() const {
     weight += w;
     trust += w * TrustAt(i);
   }
-  return static_cast<unsigned>(std::lround(100.0 * (1.0 - trust / weight)));
+  return trust / weight;
 }
 
 }  // namespace zimbral

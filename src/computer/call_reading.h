@@ -28,9 +28,9 @@ class CallReading {
  public:
   // Takes in what `view` shows.
   void Observe(const FairView& view);
-  // The share, in percent, of guesses to keep that give the other side a
-  // hand it would not make its call with.
-  unsigned BluffsKeptPercent() const;
+  // How far the other side plays by its cards: 1 when its calls are all
+  // backed by hands that make them, 0 when they tell nothing of its hand.
+  double Trust() const;
 
  private:
   void CloseHand();

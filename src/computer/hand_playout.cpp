@@ -45,12 +45,18 @@ Deal AnyDeal::Next() {
 
 bool HandPlay::Over() const { return end_.over || stuck_ || !GameGoesOn(table_.Pending().kind); }
 
-// The side that answers a call of the searcher's in a guessed hand is
+// Some of the other side's moves are made at random, as the searcher has
+// found it plays. Of the others, the side that answers a call of the
+// searcher's in a guessed hand is
 // granted a look at the searcher's hand: it takes the call whenever its own
 // hand counts as much. Calls then pay off only on hands that stand up to an
 // opponent who reads them well, not on guesses that it folds.
 Action HandPlay::OtherSideChoice() {
   const FairView view(table_, Opposite(searcher_));
+  const ActionList& choices = view.Choices();
+  if (!choices.empty() && std::uniform_real_distribution<double>()(slips_) < at_random_) {
+    return choices[slips_() % choices.size()];
+  }
   const DecisionKind kind = table_.Pending().kind;
   const Action choice = HeuristicChoice(view);
   if (choice.kind == ActionKind::PlayCard && Slips(slips_)) return AnyCard(view, choice, slips_);

@@ -31,9 +31,10 @@ class AnyDeal final : public DealSource {
 
 class HandPlay {
  public:
-  // `seed` draws the other side's slips.
-  HandPlay(Table table, Side searcher, unsigned seed)
-      : table_(std::move(table)), searcher_(searcher), slips_(seed) {}
+  // `seed` draws the other side's slips; `at_random` is the share of its
+  // moves it makes at random rather than by its cards.
+  HandPlay(Table table, Side searcher, unsigned seed, double at_random)
+      : table_(std::move(table)), searcher_(searcher), slips_(seed), at_random_(at_random) {}
 
   bool Over() const;
   Side ToMove() const { return table_.Pending().ForComputer() ? Side::Computer : Side::User; }
@@ -52,6 +53,7 @@ class HandPlay {
   Table table_;
   Side searcher_;
   std::minstd_rand slips_;
+  double at_random_;
   HandEnd end_;
   AnyDeal deals_;
   bool stuck_ = false;

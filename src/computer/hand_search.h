@@ -2,13 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A search over the searcher's own moves to the hand's end. Each pass takes
-// one guess at the other side's cards and walks a tree of what the searcher
-// has seen happen: at its own moves it tries each open move once, then
-// favours those whose hands ended best while still trying the others now
-// and then; the other side moves as the playout has it; past the tree's
-// edge the hand is played out. A move thus counts for what the searcher can
-// make of it later, its later moves chosen without seeing the guess.
+// The search at one decision: each pass takes one guess at the other side's
+// cards, plays one of the seat's open moves on it and the hand out from
+// there. Each move is tried once, then the passes go more to the moves
+// whose hands ended best, while the others are still tried now and then;
+// the move tried most is taken.
 #pragma once
 
 #include <span>
@@ -22,7 +20,8 @@ struct GuessedHand {
   unsigned seed;  // draws the other side's slips
 };
 
-// The move of the view's seat after one pass for each guess.
-Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses);
+// The move of the view's seat after one pass for each guess, the other side
+// making the share `at_random` of its moves at random.
+Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses, double at_random);
 
 }  // namespace zimbral
