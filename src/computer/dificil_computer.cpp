@@ -30,7 +30,7 @@ Action DificilComputer::DecideFair(const FairView& view) {
   std::mt19937_64 engine(seed_ ^ view.Hash());
   // A guess that gives the other side a hand it would not make its call
   // with stays in as often as the other side is found not to back its
-  // calls; it then also makes as many of its moves at random.
+  // calls.
   const double trust = reading_.Trust();
   std::uniform_real_distribution<double> share;
   const std::optional<Call> call = view.HighestCallBy(view.Other());
