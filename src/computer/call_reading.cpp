@@ -64,9 +64,11 @@ double BackedShare(const FairView& call_view, const FairView* latest, std::mt199
     for (std::size_t j = 0; j < open.size(); ++j) hand[open[j]] = drawn[j];
     backed += BacksCall(call_view.WithUnseen({hand.data(), places.size()}), call_view, call);
   }
+  // Half a hand more each way: a share is never quite 0.
   return (backed + 0.5) / (kDraws + 1.0);
 }
 
+// A hand ended with none of the call's cards shown tells nothing of it.
 bool ShownAnySince(const FairView& call_view, const FairView& latest) {
   return std::ranges::any_of(call_view.Hidden(), [&latest](HiddenPlace place) {
     return ShownSince(latest, place).has_value();
