@@ -2,17 +2,61 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One guessed hand played to its end: both sides decide by the heuristic,
+// One guessed hand played to its end: the searcher's moves are chosen by the
+// caller or by the heuristic, the other side's by the heuristic with slips,
 // and the scores are read when the hand is over.
 #pragma once
+
+#include <random>
 
 #include "game/side.h"
 #include "game/table.h"
 
 namespace zimbral {
 
-// Runs `first`, the move of `searcher`, on `table` and plays on until the
-// hand ends; returns the scores then. `seed` draws the other side's slips.
-PerSide<int> PlayOutHand(Table table, Action first, Side searcher, unsigned seed);
+// Notes the scores as the next hand is dealt.
+class HandEnd final : public EventSink {
+ public:
+  void Happened(const Event& event, const Table& table) override;
+  bool over = false;
+  PerSide<int> score{};
+};
+
+// The hand after the one played out is never looked at: any seven cards do.
+class AnyDeal final : public DealSource {
+ public:
+  Deal Next() override;
+  void Reseed() override {}
+};
+
+class HandPlay {
+ public:
+  // `seed` draws the other side's slips; `at_random` is the share of its
+  // moves it makes at random rather than by its cards.
+  HandPlay(Table table, Side searcher, unsigned seed, double at_random)
+      : table_(std::move(table)), searcher_(searcher), slips_(seed), at_random_(at_random) {}
+
+  bool Over() const;
+  Side ToMove() const { return table_.Pending().ForComputer() ? Side::Computer : Side::User; }
+  const Table& Now() const { return table_; }
+  // The other side's move at its decision.
+  Action OtherSideChoice();
+  // Every move made here is open; should one not be, the hand ends here
+  // rather than wait for ever.
+  void Apply(Action action);
+  // Plays on until the hand ends, the searcher by the heuristic.
+  void PlayOut();
+  // The scores when the hand ended.
+  PerSide<int> Score() const { return end_.over ? end_.score : table_.State().score; }
+
+ private:
+  Table table_;
+  Side searcher_;
+  std::minstd_rand slips_;
+  double at_random_;
+  HandEnd end_;
+  AnyDeal deals_;
+  bool stuck_ = false;
+};
 
 }  // namespace zimbral
