@@ -23,7 +23,8 @@ constexpr int kDraws = 32;
 std::uint64_t HandKey(const FairView& view) {
   std::uint64_t key = static_cast<std::uint64_t>(view.Seat());
   const auto add = [&key](Card card) {
-    key = key * 1000003 + static_cast<std::uint64_t>(card.rank) * 4 + static_cast<std::uint64_t>(card.suit);
+    key = key * 1000003 + static_cast<std::uint64_t>(card.rank) * 4 +
+          static_cast<std::uint64_t>(card.suit);
   };
   add(view.Seen().vira);
   for (int k = 1; k <= 3; ++k) add(view.Own(k).card);
@@ -100,8 +101,8 @@ void CallReading::Observe(const FairView& view) {
 void CallReading::CloseHand() {
   if (call_view_ && last_view_ && ShownAnySince(*call_view_, *last_view_)) {
     std::mt19937_64 engine(last_view_->Hash());
-    const double backed = BackedShare(*call_view_, &*last_view_, engine) /
-                          BackedShare(*call_view_, nullptr, engine);
+    const double backed =
+        BackedShare(*call_view_, &*last_view_, engine) / BackedShare(*call_view_, nullptr, engine);
     for (std::size_t i = 0; i < log_likelihood_.size(); ++i) {
       log_likelihood_[i] += std::log(TrustAt(i) * backed + 1.0 - TrustAt(i));
     }

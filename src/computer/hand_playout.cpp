@@ -47,10 +47,10 @@ bool HandPlay::Over() const { return end_.over || stuck_ || !GameGoesOn(table_.P
 
 // Some of the other side's moves are made at random, as the searcher has
 // found it plays. Of the others, the side that answers a call of the
-// searcher's in a guessed hand is
-// granted a look at the searcher's hand: it takes the call whenever its own
-// hand counts as much. Calls then pay off only on hands that stand up to an
-// opponent who reads them well, not on guesses that it folds.
+// searcher's in a guessed hand is granted a look at the searcher's hand: it
+// takes the call whenever its own hand counts as much. Calls then pay off
+// only on hands that stand up to an opponent who reads them well, not on
+// guesses that it folds.
 Action HandPlay::OtherSideChoice() {
   const FairView view(table_, Opposite(searcher_));
   const ActionList& choices = view.Choices();

@@ -36,11 +36,6 @@ class HandPlay {
   HandPlay(Table table, Side searcher, unsigned seed, double at_random)
       : table_(std::move(table)), searcher_(searcher), slips_(seed), at_random_(at_random) {}
 
-  bool Over() const;
-  Side ToMove() const { return table_.Pending().ForComputer() ? Side::Computer : Side::User; }
-  const Table& Now() const { return table_; }
-  // The other side's move at its decision.
-  Action OtherSideChoice();
   // Every move made here is open; should one not be, the hand ends here
   // rather than wait for ever.
   void Apply(Action action);
@@ -50,6 +45,11 @@ class HandPlay {
   PerSide<int> Score() const { return end_.over ? end_.score : table_.State().score; }
 
  private:
+  bool Over() const;
+  Side ToMove() const { return table_.Pending().ForComputer() ? Side::Computer : Side::User; }
+  // The other side's move at its decision.
+  Action OtherSideChoice();
+
   Table table_;
   Side searcher_;
   std::minstd_rand slips_;
