@@ -13,8 +13,9 @@
 // what they are worth in the race to 12.
 //
 // Its guesses come from a generator seeded from its own seed and the view,
-// so the same view always gets the same decision; what it has learnt of the
-// other side's calls comes from the views it was given.
+// and what it has learnt of the other side's calls comes from the views it
+// was given before: the same view after the same views always gets the same
+// decision.
 #pragma once
 
 #include <cstdint>
