@@ -45,8 +45,7 @@ bool Shoot(const QDir& out, const char* name, const std::function<void()>& run) 
     dialog->reject();
   });
   run();
-  QTest::qWaitFor([&done] { return done; });
-  return saved;
+  return QTest::qWaitFor([&done] { return done; }) && saved;
 }
 
 }  // namespace
