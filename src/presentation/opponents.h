@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,9 @@ inline constexpr std::array<OpponentChoice, 2> kOpponents{{
     {Opponent::Normal, "&Normal", "Normal", "Normal"},
     {Opponent::Dificil, "&Difícil", "Difícil", "Dificil"},
 }};
+
+static_assert(kOpponents[static_cast<std::size_t>(Opponent::Dificil)].opponent ==
+              Opponent::Dificil);
 
 constexpr const OpponentChoice& ChoiceOf(Opponent opponent) {
   return kOpponents[static_cast<std::size_t>(opponent)];
