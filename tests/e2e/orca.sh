@@ -33,7 +33,7 @@
 # one reached the speech output; no letter of the password was said; no
 # card was named before the table showed it face up (heard_cards.py).
 #
-# In ctest as e2e.orca: a run lasts 35 to 50 seconds (ten runs in a row
+# In ctest as e2e.orca: a run lasts about 10 seconds (ten runs in a row
 # passed). It never sleeps a fixed time: each key waits for what must be
 # heard before it. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
@@ -78,7 +78,9 @@ no_other_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 wait_until 10 no_other_orca || { echo "SKIP: another Orca is running for this user"; exit "$kSkip"; }
 
 # Orca writes its debug log through a terminal, so each line is there at once.
-script -qfc "orca --disable braille --user-prefs $work/orca --debug-file=/dev/tty" \
+# The terminal's shell hands over to Orca (exec), whatever shell that is:
+# /bin/sh would otherwise stay between them, Orca its grandchild.
+script -qfc "exec orca --disable braille --user-prefs $work/orca --debug-file=/dev/tty" \
   "$work/orca.log" >/dev/null 2>&1 &
 terminal=$!
 pids+=("$terminal")
