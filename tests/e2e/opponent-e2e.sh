@@ -32,6 +32,9 @@ title_is() { [ "$(title)" = "$1" ]; }
 # The game's first window with any title starting "Zimbral".
 any_table_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Zimbral' 2>/dev/null | head -n1; }
 
+# The game's windows on screen: the table and each menu open over it.
+windows_shown_are() { [ "$(xdotool search --all --onlyvisible --pid "$game" 2>/dev/null | wc -l)" -eq "$1" ]; }
+
 # Each points message answered counts as a hand's end.
 hands_ended=0
 before_answer() {
@@ -59,9 +62,9 @@ answer_dialogs
 
 step "Difícil chosen from the table's menu by keys"
 press Menu "$table"
-sleep 0.5
+wait_until 5 windows_shown_are 2 || fail "the menu key opened no menu"
 xdotool key a
-sleep 0.3
+wait_until 5 windows_shown_are 3 || fail "\"a\" opened no opponent menu"
 xdotool key d
 wait_until 5 title_is "$chosen" || fail "the title reads \"$(title)\" after choosing Difícil"
 

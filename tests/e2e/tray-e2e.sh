@@ -21,7 +21,7 @@ readonly zimbral=${1:?usage: tray-e2e.sh PATH-TO-ZIMBRAL}
 readonly host="$(dirname "$0")/sni_host.py"
 
 source "$(dirname "$0")/desktop.sh"
-require_tools Xvfb xdotool trayer twm xwininfo xprop dbus-daemon
+require_tools Xvfb xdotool trayer twm xwininfo xprop dbus-daemon dbus-send
 require_python 'from gi.repository import Gio' python3-gi
 no_tray=1 start_desktop twm
 
@@ -70,7 +70,11 @@ host_pid=$!
 pids+=("$host_pid")
 has_item() { [ -s "$work/items" ]; }
 no_item() { ! has_item; }
-sleep 1
+host_up() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.kde.StatusNotifierWatcher 2>/dev/null | grep -q 'boolean true'
+}
+wait_until 10 host_up || fail "the status-notifier host did not start: $(cat "$work/host.log")"
 new_table
 wait_until 5 no_item || fail "an icon while the table is on screen: $(cat "$work/items")"
 minimise_table

@@ -46,7 +46,9 @@ start_weston() {
   wait_until 10 test -S "$work/run/wayland-zimbral" || fail "weston did not start"
   WAYLAND_DISPLAY=wayland-zimbral weston-debug proto >"$work/proto.log" 2>&1 &
   pids+=($!)
-  sleep 0.5
+  # The log keeps every client from the moment a passing client shows in it.
+  proto_logged() { WAYLAND_DISPLAY=wayland-zimbral weston-debug -l >/dev/null 2>&1; [ -s "$work/proto.log" ]; }
+  wait_until 10 proto_logged || fail "weston's protocol log did not start"
 }
 stop_weston() {
   kill "$weston_pid"
