@@ -82,7 +82,9 @@ fail() {
   fi
   exit 1
 }
-step() { echo "-- $*"; }
+# Each step says when it began, so that a check cut off by its time limit
+# shows where it stood.
+step() { echo "-- ${SECONDS} s: $*"; }
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds.
 wait_until() {
