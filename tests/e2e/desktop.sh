@@ -128,16 +128,19 @@ start_openbox() {
 
 tray_panel() { xdotool search --onlyvisible --class '^trayer$' 2>/dev/null | head -n1; }
 
-# start_screen MANAGER SCREEN: Xvfb on a free display and the window
-# manager on it; exports DISPLAY. Fails when either does not come up.
-start_screen() {
+# start_x_server SCREEN: Xvfb with the screen SCREEN on a free display;
+# exports DISPLAY. Fails when it does not come up.
+start_x_server() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
   pids+=($!)
   wait_until 10 test -s "$work/display" || return 1
   export DISPLAY=":$(cat "$work/display")"
-  "start_$1"
 }
+
+# start_screen MANAGER SCREEN: Xvfb on a free display and the window
+# manager on it; exports DISPLAY. Fails when either does not come up.
+start_screen() { start_x_server "$2" && "start_$1"; }
 
 # start_desktop WM [SCREEN]: Xvfb on a free display, the window manager WM
 # (twm or openbox) and, unless no_tray is set, a notification area; exports

@@ -83,10 +83,7 @@ wait "$game" 2>/dev/null || true
 stop_weston
 
 step "weston on X: a message belongs to the table and draws its own caption"
-Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server 1024x800x24 || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
 start_weston x11-backend.so --width=1000 --height=760
 start_game
 wait_until 15 game_has_keys || fail "the table did not get the keys"
