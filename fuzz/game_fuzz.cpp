@@ -109,14 +109,12 @@ class CheckedEvents final : public EventSink {
   }
 };
 
-// Any action at all, chosen by the bytes: any kind, any card or round, any
-// side.
+// Any action at all, chosen by the bytes: any kind, any card.
 Action AnyAction(FuzzedDataProvider& bytes) {
   Action action;
   action.kind =
       static_cast<ActionKind>(bytes.ConsumeIntegralInRange(0, static_cast<int>(ActionKind::Quit)));
   action.index = bytes.ConsumeIntegralInRange<std::uint8_t>(0, 4);
-  action.side = bytes.ConsumeBool() ? Side::User : Side::Computer;
   return action;
 }
 

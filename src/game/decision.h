@@ -25,8 +25,6 @@ enum class DecisionKind : std::uint8_t {
   PlayerTurn,    // the table: a card, Truco, Correr and the table's commands
   RaiseOffered,  // the computer's raise dialog: Accept, Raise, Refuse, Dismiss, Quit
   PlayAgain,     // "Jogar Novamente?": Accept, Refuse, Quit
-  Manilhas,      // the manilhas dialog: Dismiss, Quit
-  About,         // the about dialog: Dismiss
   // The computer.
   ComputerLeads,       // its lead card: PlayCard
   ComputerAnswers,     // its card against the player's: PlayCard
@@ -49,7 +47,7 @@ struct Decision {
   }
   bool ForPlayer() const { return kind < DecisionKind::ComputerLeads; }
   bool InDialog() const {
-    return kind >= DecisionKind::RaiseOffered && kind <= DecisionKind::About;
+    return kind == DecisionKind::RaiseOffered || kind == DecisionKind::PlayAgain;
   }
 };
 
@@ -65,12 +63,8 @@ constexpr DialogId DialogOf(RaiseOffer offer) {
 
 // The dialog a decision of the player's in a dialog is made in.
 constexpr DialogId DialogOf(const Decision& decision) {
-  switch (decision.kind) {
-    case DecisionKind::RaiseOffered: return DialogOf(decision.offer);
-    case DecisionKind::PlayAgain: return DialogId::PlayAgain;
-    case DecisionKind::Manilhas: return DialogId::Manilhas;
-    default: return DialogId::About;
-  }
+  return decision.kind == DecisionKind::RaiseOffered ? DialogOf(decision.offer)
+                                                     : DialogId::PlayAgain;
 }
 
 }  // namespace zimbral

@@ -19,15 +19,6 @@ void RulesInMotion::Begin(Action action) {
     case ActionKind::PlayCard: table_.frames_.push({Procedure::PlayCard, 0, action.index}); break;
     case ActionKind::CallTruco: table_.frames_.push({Procedure::CallTruco}); break;
     case ActionKind::Run: table_.frames_.push({Procedure::Run}); break;
-    case ActionKind::ShowManilhas:
-      table_.frames_.push({Procedure::ShowDialog, 0, 0, std::uint8_t(DialogId::Manilhas)});
-      break;
-    case ActionKind::ShowAbout:
-      // The about dialog builds a card view, and building one seeds the
-      // random deals again from the clock.
-      deals_.Reseed();
-      table_.frames_.push({Procedure::ShowDialog, 0, 0, std::uint8_t(DialogId::About)});
-      break;
     default: TableCommand(action); break;
   }
 }
@@ -70,7 +61,6 @@ void RulesInMotion::Resume(Frame& f) {
     case Procedure::EarlyClose: EarlyClose(f); break;
     case Procedure::CallTruco: CallTruco(f); break;
     case Procedure::Run: Run(f); break;
-    case Procedure::ShowDialog: ShowDialog(f); break;
   }
 }
 

@@ -44,7 +44,6 @@ class RulesInMotion {
   void EarlyClose(Frame& f);
   void CallTruco(Frame& f);
   void Run(Frame& f);
-  void ShowDialog(Frame& f);
 
   // Moving between frames. `Invoke` runs `callee` and comes back to the
   // caller at `then`; `GoTo` hands over to `next` for good.

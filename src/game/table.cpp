@@ -14,19 +14,13 @@ namespace {
 bool IsHandCard(int k) { return k >= 1 && k <= 3; }
 
 // The player's table while it waits: a held card, a call the button offers,
-// running while allowed, a held card of the computer's to peek at, a marker
-// that shows, and the commands that are always open.
+// running while allowed, and the commands that are always open.
 bool OpenAtPlayerTurn(const TableState& s, Action a) {
   switch (a.kind) {
     case ActionKind::PlayCard: return IsHandCard(a.index) && s.HandAt(Side::User, a.index).held;
     case ActionKind::CallTruco: return s.stake.user_may_call && s.stake.offered != Call::Doze;
     case ActionKind::Run: return s.user_may_run;
-    case ActionKind::PeekComputerCard:
-      return IsHandCard(a.index) && s.HandAt(Side::Computer, a.index).held;
-    case ActionKind::ClickMarker: return IsHandCard(a.index) && s.RoundAt(a.index).marked[a.side];
     case ActionKind::ToggleRaises:
-    case ActionKind::ShowManilhas:
-    case ActionKind::ShowAbout:
     case ActionKind::Close: return true;
     default: return false;
   }
@@ -56,13 +50,7 @@ void Candidates(DecisionKind kind, ActionList& out) {
   switch (kind) {
     case DecisionKind::PlayerTurn:
       for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
-      for (ActionKind command : {CallTruco, Run, ToggleRaises, ShowManilhas, ShowAbout, Close}) {
-        out.Add(Action::Of(command));
-      }
-      for (int k = 1; k <= 3; ++k) out.Add(Action::Peek(k));
-      for (Side side : kSides) {
-        for (int r = 1; r <= 3; ++r) out.Add(Action::Marker(side, r));
-      }
+      for (ActionKind command : {CallTruco, Run, ToggleRaises, Close}) out.Add(Action::Of(command));
       break;
     case DecisionKind::ComputerLeads:
     case DecisionKind::ComputerAnswers:
@@ -90,8 +78,6 @@ bool Table::IsLegal(Action a) const {
     case DecisionKind::RaiseOffered:
       return OneOf(a.kind, KindsOf({Accept, Raise, Refuse, Dismiss, Quit}));
     case DecisionKind::PlayAgain: return OneOf(a.kind, KindsOf({Accept, Refuse, Dismiss, Quit}));
-    case DecisionKind::Manilhas: return OneOf(a.kind, KindsOf({Dismiss, Quit}));
-    case DecisionKind::About: return a.kind == Dismiss;
     case DecisionKind::ComputerLeads:
     case DecisionKind::ComputerAnswers: return ComputerMayPlay(state_, a);
     case DecisionKind::ComputerHearsCall:

@@ -50,7 +50,6 @@ enum class Procedure : std::uint8_t {
   EarlyClose,
   CallTruco,
   Run,
-  ShowDialog,
 };
 
 // One step under way: where it goes on, and its arguments.

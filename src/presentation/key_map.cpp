@@ -43,14 +43,14 @@ std::optional<Action> RuleActionOf(TableCommand command) {
     case TableCommand::PlayCard1: return Action::Card(1);
     case TableCommand::PlayCard2: return Action::Card(2);
     case TableCommand::PlayCard3: return Action::Card(3);
-    case TableCommand::ShowManilhas: return Action::Of(ActionKind::ShowManilhas);
-    case TableCommand::ShowAbout: return Action::Of(ActionKind::ShowAbout);
     case TableCommand::CallTruco: return Action::Of(ActionKind::CallTruco);
     case TableCommand::Run: return Action::Of(ActionKind::Run);
     case TableCommand::ToggleRaises: return Action::Of(ActionKind::ToggleRaises);
     case TableCommand::Quit: return Action::Of(ActionKind::Close);
     case TableCommand::ShowHelp:
     case TableCommand::OpenMenu:
+    case TableCommand::ShowManilhas:
+    case TableCommand::ShowAbout:
     case TableCommand::RevealHand:
     case TableCommand::None: return std::nullopt;
   }

@@ -16,6 +16,18 @@ bool TableDriver::Act(Action action, EventSink& events) {
   return table_.Apply(action, deals_, follow, computer_);
 }
 
+bool TableDriver::Show(const ShowCommand& command, EventSink& events) {
+  if (!Shows(command, table_)) return false;
+  if (command.kind == ShowKind::About) deals_.Reseed();
+  LooksFollow follow(looks_, events);
+  follow.Happened(ShownBy(command), table_);
+  return true;
+}
+
+void TableDriver::CloseShown(ActionKind answer, EventSink& events) {
+  if (answer == ActionKind::Quit) Act(Action::Of(ActionKind::Close), events);
+}
+
 void TableDriver::RunStep(RuleStep step, int a, int b, EventSink& events) {
   LooksFollow follow(looks_, events);
   table_.RunStep(step, a, b, deals_, follow, computer_);

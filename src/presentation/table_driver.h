@@ -11,6 +11,7 @@
 #include "game/computer_player.h"
 #include "game/table.h"
 #include "presentation/looks.h"
+#include "presentation/show_command.h"
 
 namespace zimbral {
 
@@ -33,6 +34,13 @@ class TableDriver {
   // computer answers up to the player's next decision. False, doing
   // nothing, for an action that is not open.
   bool Act(Action action, EventSink& events);
+  // A command that only shows something, when it shows anything now: tells
+  // `events` the message or dialog it opens. The about dialog builds a card
+  // view, and building one seeds the random deals again from the clock.
+  bool Show(const ShowCommand& command, EventSink& events);
+  // The player's answer to a dialog the windows opened: Esc ends the
+  // program, any other answer closes the dialog.
+  void CloseShown(ActionKind answer, EventSink& events);
   // A step of the rules started by name, run the same way.
   void RunStep(RuleStep step, int a, int b, EventSink& events);
 

@@ -38,6 +38,11 @@ void TablePlayback::Act(Action action) {
   PlayOn();
 }
 
+void TablePlayback::Show(const ShowCommand& command) {
+  if (Busy() || ending_ || !driver_.Show(command, *this)) return;
+  PlayOn();
+}
+
 void TablePlayback::Happened(const Event& event, const Table& table) {
   events_.push_back({event, table.State(), driver_.Looks()});
 }
@@ -89,21 +94,28 @@ bool TablePlayback::Open(const Moment& moment) {
 
 void TablePlayback::OpenDialog(const Moment& moment) {
   const auto answered = [this](ActionKind answer) { Answer(answer); };
+  const auto closed = [this](ActionKind answer) { AnswerShown(answer); };
   switch (moment.event.dialog) {
     case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
     case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered);
     case DialogId::Manilhas:
-      return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
+      return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), closed);
     case DialogId::About:
-      return AboutDialog::Show(window_, [answered] { answered(ActionKind::Dismiss); });
+      return AboutDialog::Show(window_, [closed] { closed(ActionKind::Dismiss); });
   }
 }
 
 void TablePlayback::Answer(ActionKind answer) {
   showing_ = false;
   driver_.Act(Action::Of(answer), *this);
+  PlayOn();
+}
+
+void TablePlayback::AnswerShown(ActionKind answer) {
+  showing_ = false;
+  driver_.CloseShown(answer, *this);
   PlayOn();
 }
 

@@ -38,6 +38,9 @@ class TablePlayback final : public EventSink {
   // The player's action, when the window has shown everything before it
   // and the rules hold it open; then plays what it made happen.
   void Act(Action action);
+  // A command that only shows something, likewise when the window has shown
+  // everything before it.
+  void Show(const ShowCommand& command);
 
   // Whether events are still being shown, cards move, or a dialog waits for
   // the player: the table takes no input then.
@@ -64,6 +67,8 @@ class TablePlayback final : public EventSink {
   void OpenDialog(const Moment& moment);
   // A dialog's answer: back to the rules, and on with the events.
   void Answer(ActionKind answer);
+  // The answer to a dialog the window opened itself, and on with the events.
+  void AnswerShown(ActionKind answer);
   // A message closed: on with the events.
   void Closed();
   // The cards of `moment` are in place: what it opens, and on.

@@ -124,11 +124,12 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::ConnectControls() {
   const auto acting = [this](Action action) { return [this, action] { Act(action); }; };
+  const auto showing = [this](ShowCommand command) { return [this, command] { Show(command); }; };
   for (int k = 1; k <= 3; ++k) {
     CardWidget* user_card = controls_.user_hand[k - 1];
     connect(user_card, &CardWidget::clicked, this, acting(Action::Card(k)));
     CardWidget* comp_card = controls_.comp_hand[k - 1];
-    connect(comp_card, &CardWidget::clicked, this, acting(Action::Peek(k)));
+    connect(comp_card, &CardWidget::clicked, this, showing(ShowCommand::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this, [this, comp_card](QPoint pos) {
       motion_.Hurry();
@@ -137,17 +138,17 @@ void TableWindow::ConnectControls() {
   }
   // The first click of a double click on the vira opens the manilhas dialog,
   // which holds the rest of the double click off the table: one dialog.
-  const Action manilhas = Action::Of(ActionKind::ShowManilhas);
-  connect(controls_.virada, &CardWidget::clicked, this, acting(manilhas));
-  connect(controls_.virada, &CardWidget::doubleClicked, this, acting(manilhas));
+  const ShowCommand manilhas = ShowCommand::Of(ShowKind::Manilhas);
+  connect(controls_.virada, &CardWidget::clicked, this, showing(manilhas));
+  connect(controls_.virada, &CardWidget::doubleClicked, this, showing(manilhas));
   for (int r = 1; r <= 3; ++r) {
     connect(controls_.comp_markers[r - 1], &QToolButton::clicked, this,
-            acting(Action::Marker(Side::Computer, r)));
+            showing(ShowCommand::Marker(Side::Computer, r)));
     connect(controls_.user_markers[r - 1], &QToolButton::clicked, this,
-            acting(Action::Marker(Side::User, r)));
+            showing(ShowCommand::Marker(Side::User, r)));
   }
   connect(controls_.button2, &QPushButton::clicked, this,
-          acting(Action::Of(ActionKind::ShowAbout)));
+          showing(ShowCommand::Of(ShowKind::About)));
   // A call or a run leaves the keyboard on "Sobre", so that no Space can
   // repeat it in the next hand.
   for (const auto& [button, action] : {std::pair{controls_.bt_truco, ActionKind::CallTruco},
@@ -169,6 +170,11 @@ void TableWindow::ConnectControls() {
 void TableWindow::Act(Action action) {
   motion_.Hurry();
   if (!revealing_) playback_.Act(action);
+}
+
+void TableWindow::Show(const ShowCommand& command) {
+  motion_.Hurry();
+  if (!revealing_) playback_.Show(command);
 }
 
 void TableWindow::ChainFocus() {
@@ -253,6 +259,8 @@ bool TableWindow::HandleTableKey(const QKeyEvent& event) {
     ShowHowToPlay();
   } else if (command == TableCommand::OpenMenu) {
     OpenTableMenu(mapToGlobal(rect().center()));
+  } else if (const std::optional<ShowCommand> shown = ShowCommandOf(command)) {
+    Show(*shown);
   } else if (const std::optional<Action> action = RuleActionOf(command)) {
     Act(*action);
   }

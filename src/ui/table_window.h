@@ -95,6 +95,8 @@ class TableWindow : public QWidget {
   void Display(const TableState& state, const TableLooks& looks);
   // The player's action at the table, when the window is idle.
   void Act(Action action);
+  // A command that only shows something, likewise.
+  void Show(const ShowCommand& command);
   void OfferBackDesignMenu(const QWidget* card, QPoint pos);
   // F9: the computer's hand turns over, after the password while it is down.
   void RevealComputerHand();

@@ -35,15 +35,11 @@ class HandEnd final : public EventSink {
   bool dealt = false;
 };
 
-// Whether the action plays the hand on; the table's commands that only show
-// something or switch the computer's raises, and ending the program, do not.
+// Whether the action plays the hand on; switching the computer's raises and
+// ending the program do not.
 bool PlaysOn(Action action) {
   switch (action.kind) {
     case ActionKind::ToggleRaises:
-    case ActionKind::ShowManilhas:
-    case ActionKind::ShowAbout:
-    case ActionKind::PeekComputerCard:
-    case ActionKind::ClickMarker:
     case ActionKind::Close:
     case ActionKind::Quit: return false;
     default: return true;

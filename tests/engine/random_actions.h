@@ -37,14 +37,14 @@ void RandomInput(ScriptedTable& table, Pick&& pick) {
   } else if (roll < 89) {
     table.Key(Key::F5, none);
   } else if (roll < 90) {
-    table.Act(Action::Of(ActionKind::ShowAbout));
+    table.Show(ShowCommand::Of(ShowKind::About));
   } else if (roll < 93) {
     const int marker = pick(6);  // the computer's three, then the player's
-    table.Act(Action::Marker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1));
+    table.Show(ShowCommand::Marker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1));
   } else if (roll < 96) {
     table.Menu(pick(7));
   } else if (roll < 99) {
-    table.Act(Action::Peek(1 + pick(3)));
+    table.Show(ShowCommand::Peek(1 + pick(3)));
   } else if (pick(20) == 0) {
     table.Act(Action::Of(ActionKind::Close));
   }

@@ -52,25 +52,28 @@ std::string AfterWords(const std::string& text, int skip) {
   return Trim(text.substr(pos));
 }
 
-// What a click on each control does.
-const std::map<std::string, Action>& Clicks() {
-  static const std::map<std::string, Action> kClicks{
+// What a click on each control does: a move of the game, or a command that
+// only shows something.
+using Click = std::variant<Action, ShowCommand>;
+
+const std::map<std::string, Click>& Clicks() {
+  static const std::map<std::string, Click> kClicks{
       {"sCarta01", Action::Card(1)},
       {"sCarta02", Action::Card(2)},
       {"sCarta03", Action::Card(3)},
-      {"mCarta01", Action::Peek(1)},
-      {"mCarta02", Action::Peek(2)},
-      {"mCarta03", Action::Peek(3)},
-      {"Virada", Action::Of(ActionKind::ShowManilhas)},
-      {"Button2", Action::Of(ActionKind::ShowAbout)},
+      {"mCarta01", ShowCommand::Peek(1)},
+      {"mCarta02", ShowCommand::Peek(2)},
+      {"mCarta03", ShowCommand::Peek(3)},
+      {"Virada", ShowCommand::Of(ShowKind::Manilhas)},
+      {"Button2", ShowCommand::Of(ShowKind::About)},
       {"BtTruco", Action::Of(ActionKind::CallTruco)},
       {"BtCorrer", Action::Of(ActionKind::Run)},
-      {"PrimeiraMinha", Action::Marker(Side::Computer, 1)},
-      {"SegundaMinha", Action::Marker(Side::Computer, 2)},
-      {"TerceiraMinha", Action::Marker(Side::Computer, 3)},
-      {"PrimeiraSua", Action::Marker(Side::User, 1)},
-      {"SegundaSua", Action::Marker(Side::User, 2)},
-      {"TerceiraSua", Action::Marker(Side::User, 3)},
+      {"PrimeiraMinha", ShowCommand::Marker(Side::Computer, 1)},
+      {"SegundaMinha", ShowCommand::Marker(Side::Computer, 2)},
+      {"TerceiraMinha", ShowCommand::Marker(Side::Computer, 3)},
+      {"PrimeiraSua", ShowCommand::Marker(Side::User, 1)},
+      {"SegundaSua", ShowCommand::Marker(Side::User, 2)},
+      {"TerceiraSua", ShowCommand::Marker(Side::User, 3)},
   };
   return kClicks;
 }
@@ -300,6 +303,9 @@ class Runner {
   }
 
  private:
+  void Perform(const Action& action) { table_.Act(action); }
+  void Perform(const ShowCommand& command) { table_.Show(command); }
+
   void Execute(const Command& c) {
     if (c.verb == "seed") {
       deals_.Seed(static_cast<std::uint32_t>(std::stoul(c.args[0])));
@@ -313,7 +319,7 @@ class Runner {
     } else if (c.verb == "start") {
       table_.Start();
     } else if (c.verb == "click" || c.verb == "dblclick") {
-      table_.Act(Clicks().at(c.args[0]));
+      std::visit([this](const auto& click) { Perform(click); }, Clicks().at(c.args[0]));
     } else if (c.verb == "key") {
       const auto [key, modifiers] = *ParseKey(c.args[0]);
       table_.Key(key, modifiers);
