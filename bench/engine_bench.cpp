@@ -10,6 +10,7 @@
 #include "computer/card_choice.h"
 #include "computer/judgement.h"
 #include "computer/normal_computer.h"
+#include "game/referee.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -28,9 +29,12 @@ class DealCount final : public EventSink {
 // twister with a fixed seed. The player plays the first card held and
 // closes every dialog without an answer.
 struct BenchTable {
-  BenchTable() { Act(Action::Of(ActionKind::Start)); }
+  BenchTable() {
+    referee.Sit(Side::Computer, &computer);
+    Act(Action::Of(ActionKind::Start));
+  }
 
-  void Act(Action action) { table.Apply(action, deals, events, &computer); }
+  void Act(Action action) { referee.Act(table, action, deals, events); }
   // One decision of the player's.
   void PlayerActs() {
     if (table.Pending().InDialog()) return Act(Action::Of(ActionKind::Dismiss));
@@ -43,6 +47,7 @@ struct BenchTable {
   SeededRandom random{[] { return 20261216u; }};
   RandomDeals deals{random};
   NormalComputer computer;
+  Referee referee;
   Table table;
 };
 

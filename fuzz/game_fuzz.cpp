@@ -4,13 +4,15 @@
 
 // Any bytes as a game: the bytes deal the cards and choose every action of
 // the player's, at the table and in the dialogs, among all actions there are,
-// open now or not. A closed action must change nothing; after every step the
-// table must still be sound; a fault aborts with what was broken.
+// open now or not, and answer for the computer too, open or not, through the
+// referee. A closed action must change nothing; after every step the table
+// must still be sound; a fault aborts with what was broken.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "computer/normal_computer.h"
 #include "game/deal_source.h"
+#include "game/referee.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -118,6 +121,21 @@ Action AnyAction(FuzzedDataProvider& bytes) {
   return action;
 }
 
+// The computer's seat: the bytes answer for it with any action at all, or
+// leave the decision to the computer.
+class BytesOrComputer final : public Player {
+ public:
+  explicit BytesOrComputer(FuzzedDataProvider& bytes) : bytes_(bytes) {}
+  Action Decide(const Table& table) override {
+    if (bytes_.remaining_bytes() > 0 && bytes_.ConsumeBool()) return AnyAction(bytes_);
+    return computer_.Decide(table);
+  }
+
+ private:
+  FuzzedDataProvider& bytes_;
+  NormalComputer computer_;
+};
+
 // A closed action changes nothing: the same table, waiting for the same.
 bool SameTable(const Table& a, const Table& b) {
   return a.State() == b.State() && a.Pending().kind == b.Pending().kind;
@@ -159,26 +177,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckedEvents events;
   BytesRandom random(bytes);
   RandomDeals deals(random);
-  NormalComputer computer;
+  BytesOrComputer computer(bytes);
+  std::ostream unheard(nullptr);  // the referee's word on answers not open
+  Referee referee(unheard);
+  referee.Sit(Side::Computer, &computer);
   Table table;
-  table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
+  referee.Act(table, Action::Of(ActionKind::Start), deals, events);
   CheckTable(table);
   for (int step = 0;
        step < 1000 && bytes.remaining_bytes() > 0 && table.Pending().kind != DecisionKind::Over;
        ++step) {
     const PerSide<int> before = table.State().score;
     events.StartStep();
-    // The player acts, and answers every dialog, until back at the table;
-    // the bytes decide for the computer too, or leave it to the computer.
+    // The player acts, and answers every dialog, until back at the table.
     do {
       const Table untouched = table;
-      ComputerPlayer* seat = bytes.ConsumeBool() ? &computer : nullptr;
-      if (!table.Apply(AnyAction(bytes), deals, events, seat)) {
+      if (!referee.Act(table, AnyAction(bytes), deals, events)) {
         Require(SameTable(table, untouched), "a closed action changed the table");
       }
-    } while (bytes.remaining_bytes() > 0 &&
-             (table.Pending().ForComputer() || table.Pending().InDialog()));
-    if (table.Pending().InDialog() || table.Pending().ForComputer()) break;
+    } while (bytes.remaining_bytes() > 0 && table.Pending().InDialog());
+    if (table.Pending().InDialog()) break;
     CheckTable(table);
     // Within a game, scores grow by exactly what was announced.
     if (events.games_ended_in_step == 0 && !table.State().quit_requested) {

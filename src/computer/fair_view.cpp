@@ -53,6 +53,11 @@ void Mix(std::uint64_t& digest, Card card) { Mix(digest, std::uint64_t(CardIndex
 
 }  // namespace
 
+Action FairComputer::Decide(const Table& table) {
+  if (table.Pending().kind == DecisionKind::PlayAgain) return Action::Of(ActionKind::Accept);
+  return DecideFair(FairView(table, table.Pending().ToAct()));
+}
+
 FairView::FairView(const Table& table, Side seat)
     : seat_(seat), pending_(table.Pending()), seen_(table) {
   BlankHiddenCards();

@@ -20,12 +20,10 @@
 #include <span>
 
 #include "game/action.h"
-#include "game/computer_player.h"
+#include "game/player.h"
 #include "game/table.h"
 
 namespace zimbral {
-
-constexpr Side Opposite(Side side) { return side == Side::Computer ? Side::User : Side::Computer; }
 
 // Where a hidden card of the other side lies.
 struct HiddenPlace {
@@ -95,10 +93,11 @@ class FairView {
 // A computer that decides from a fair view only: it never gets the table.
 // The same player can take the player's seat: it then sees the table from
 // the player's side.
-class FairComputer : public ComputerPlayer {
+// A player that sees only what its seat may know, from either seat. In the
+// player's seat it always plays again at the end of a game.
+class FairComputer : public Player {
  public:
-  Action Decide(const Table& table) final { return DecideFair(FairView(table, Side::Computer)); }
-  Action DecideAsPlayer(const Table& table) { return DecideFair(FairView(table, Side::User)); }
+  Action Decide(const Table& table) final;
 
  protected:
   virtual Action DecideFair(const FairView& view) = 0;

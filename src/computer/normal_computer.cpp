@@ -70,8 +70,13 @@ Action YesOrNo(bool yes, ActionKind no) { return Action::Of(yes ? ActionKind::Ac
 }  // namespace
 
 Action NormalComputer::Decide(const Table& table) {
-  const TableState& s = table.State();
-  const Decision& decision = table.Pending();
+  const WholeTableView view(table);
+  return view.Seat() == Side::Computer ? AtComputerSeat(view) : AtPlayerSeat(view);
+}
+
+Action NormalComputer::AtComputerSeat(const WholeTableView& view) {
+  const TableState& s = view.FromSeat();
+  const Decision& decision = view.Pending();
   switch (decision.kind) {
     case DecisionKind::ComputerLeads: return PlayStrength(s, PickLeadCard(s));
     case DecisionKind::ComputerAnswers: return PlayStrength(s, PickAnswerCard(s));

@@ -10,44 +10,10 @@
 // back; at 11 points it leaves a hand the computer would refuse to play.
 #include "computer/card_choice.h"
 #include "computer/judgement.h"
-#include "computer/player_seat.h"
+#include "computer/normal_computer.h"
 
 namespace zimbral {
 namespace {
-
-RoundResult Across(RoundResult result) {
-  switch (result) {
-    case RoundResult::Computer: return RoundResult::User;
-    case RoundResult::User: return RoundResult::Computer;
-    default: return result;
-  }
-}
-
-template <typename T>
-PerSide<T> Across(const PerSide<T>& values) {
-  PerSide<T> turned;
-  for (Side side : kSides) turned[Opposite(side)] = values[side];
-  return turned;
-}
-
-// The table with the sides swapped, as the computer's rules read it.
-TableState TurnedRound(const TableState& s) {
-  TableState turned = s;
-  turned.hands = Across(s.hands);
-  turned.table_strength = Across(s.table_strength);
-  turned.score = Across(s.score);
-  turned.score_shown = Across(s.score_shown);
-  for (std::size_t r = 0; r < s.rounds.size(); ++r) {
-    Round& round = turned.rounds[r];
-    round.card = Across(s.rounds[r].card);
-    round.played = Across(s.rounds[r].played);
-    round.marked = Across(s.rounds[r].marked);
-    round.result = Across(s.rounds[r].result);
-  }
-  turned.computer_led_round = s.table_strength[Side::Computer] == 0;
-  turned.computer_led_hand = !s.computer_led_hand;
-  return turned;
-}
 
 Action PlayStrength(const TableState& s, int strength) {
   for (int k = 1; k <= 3; ++k) {
@@ -90,9 +56,8 @@ bool LeavesElevenHand(const Table& table, const TableState& turned) {
          !(leads ? NoCardBelowAce(turned) : StrongHand(turned));
 }
 
-Action AtTurn(const Table& table) {
+Action AtTurn(const Table& table, const TableState& turned) {
   const TableState& s = table.State();
-  const TableState turned = TurnedRound(s);
   if (LeavesElevenHand(table, turned)) return Action::Of(ActionKind::Run);
   const bool leads = turned.computer_led_round;
   const Action call = Action::Of(ActionKind::CallTruco);
@@ -104,13 +69,15 @@ Action AtTurn(const Table& table) {
 
 }  // namespace
 
-Action NormalPlayerSeat::DecideAtTable(const Table& table) {
-  const Decision& decision = table.Pending();
+// At the end of a game it always plays again.
+Action NormalComputer::AtPlayerSeat(const WholeTableView& view) {
+  const Decision& decision = view.Pending();
+  if (decision.kind == DecisionKind::PlayAgain) return Action::Of(ActionKind::Accept);
   if (decision.kind == DecisionKind::RaiseOffered) {
-    const bool takes = TakesCall(TurnedRound(table.State()), CallOf(decision.offer));
+    const bool takes = TakesCall(view.FromSeat(), CallOf(decision.offer));
     return Action::Of(takes ? ActionKind::Accept : ActionKind::Refuse);
   }
-  return AtTurn(table);
+  return AtTurn(view.Rules(), view.FromSeat());
 }
 
 }  // namespace zimbral

@@ -41,7 +41,8 @@ struct Decision {
   bool computer_leads = false;           // ComputerElevenHand: it leads the hand
   std::uint8_t round = 1;                // ComputerMayOffer: the round it leads
 
-  // Who acts; nobody once the program has ended.
+  // The seat that must act; nobody once the program has ended.
+  Side ToAct() const { return ForComputer() ? Side::Computer : Side::User; }
   bool ForComputer() const {
     return kind >= DecisionKind::ComputerLeads && kind <= DecisionKind::ComputerElevenHand;
   }

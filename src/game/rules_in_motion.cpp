@@ -82,13 +82,6 @@ void RulesInMotion::Finish() { table_.frames_.pop(); }
 void RulesInMotion::AskComputer(Frame& f, std::uint8_t then, Decision decision) {
   f.at = then;
   table_.pending_ = decision;
-  if (computer_) {
-    const Action action = computer_->Decide(table_);
-    if (table_.IsLegal(action)) {
-      table_.answer_ = action;
-      return;
-    }
-  }
   waiting_ = true;
 }
 

@@ -13,8 +13,8 @@ namespace zimbral {
 
 class RulesInMotion {
  public:
-  RulesInMotion(Table& table, DealSource& deals, EventSink& events, ComputerPlayer* computer)
-      : table_(table), s_(table.state_), deals_(deals), events_(events), computer_(computer) {}
+  RulesInMotion(Table& table, DealSource& deals, EventSink& events)
+      : table_(table), s_(table.state_), deals_(deals), events_(events) {}
 
   // Starts the step of a player's action at the table or in a dialog.
   void Begin(Action action);
@@ -50,8 +50,7 @@ class RulesInMotion {
   void Invoke(Frame& f, std::uint8_t then, Frame callee);
   void GoTo(Frame next);
   void Finish();
-  // Waits at `then` for a decision of the computer's, or has the computer
-  // at the table decide it at once.
+  // Waits at `then` for a decision of the computer's.
   void AskComputer(Frame& f, std::uint8_t then, Decision decision);
   // Opens a dialog and waits at `then` for the player's answer; once the
   // program is ending the dialog stays unseen and counts as dismissed.
@@ -92,7 +91,6 @@ class RulesInMotion {
   TableState& s_;
   DealSource& deals_;
   EventSink& events_;
-  ComputerPlayer* computer_;
   bool waiting_ = false;
 };
 

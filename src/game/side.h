@@ -14,6 +14,8 @@ enum class Side : unsigned char { Computer, User };
 
 inline constexpr std::array<Side, 2> kSides{Side::Computer, Side::User};
 
+constexpr Side Opposite(Side side) { return side == Side::Computer ? Side::User : Side::Computer; }
+
 // One value for each side.
 template <typename T>
 struct PerSide {

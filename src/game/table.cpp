@@ -97,18 +97,17 @@ void Table::LegalActions(ActionList& out) const {
   }
 }
 
-bool Table::Apply(Action action, DealSource& deals, EventSink& events, ComputerPlayer* computer) {
+bool Table::Apply(Action action, DealSource& deals, EventSink& events) {
   if (!IsLegal(action)) return false;
-  RulesInMotion rules(*this, deals, events, computer);
+  RulesInMotion rules(*this, deals, events);
   rules.Begin(action);
   rules.Run();
   return true;
 }
 
-void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events,
-                    ComputerPlayer* computer) {
+void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events) {
   if (!frames_.empty()) return;
-  RulesInMotion rules(*this, deals, events, computer);
+  RulesInMotion rules(*this, deals, events);
   rules.Begin(step, a, b);
   rules.Run();
 }

@@ -43,8 +43,8 @@ Event ShownBy(const ShowCommand& command) {
     case ShowKind::PeekComputer: return Saying({MessageId::DoNotPeek});
     case ShowKind::Marker: {
       const bool computer = command.side == Side::Computer;
-      return Saying({computer ? MessageId::ComputerWonRound : MessageId::PlayerWonRound,
-                     Side::User, command.index});
+      return Saying({computer ? MessageId::ComputerWonRound : MessageId::PlayerWonRound, Side::User,
+                     command.index});
     }
   }
   return Saying({MessageId::DoNotPeek});

@@ -13,7 +13,7 @@ void TableDriver::LooksFollow::Happened(const Event& event, const Table& table) 
 
 bool TableDriver::Act(Action action, EventSink& events) {
   LooksFollow follow(looks_, events);
-  return table_.Apply(action, deals_, follow, computer_);
+  return referee_.Act(table_, action, deals_, follow);
 }
 
 bool TableDriver::Show(const ShowCommand& command, EventSink& events) {
@@ -30,7 +30,7 @@ void TableDriver::CloseShown(ActionKind answer, EventSink& events) {
 
 void TableDriver::RunStep(RuleStep step, int a, int b, EventSink& events) {
   LooksFollow follow(looks_, events);
-  table_.RunStep(step, a, b, deals_, follow, computer_);
+  referee_.RunStep(table_, step, a, b, deals_, follow);
 }
 
 }  // namespace zimbral

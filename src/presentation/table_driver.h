@@ -4,11 +4,12 @@
 
 // The table as the player meets it: the rules, the computer in its seat,
 // the deals, and the looks that follow the table's events. The player's
-// actions go in one at a time; the computer answers at once; the events come
-// out in order, each after the looks have followed it.
+// actions go in one at a time; the referee has the computer act at once; the
+// events come out in order, each after the looks have followed it.
 #pragma once
 
-#include "game/computer_player.h"
+#include "game/player.h"
+#include "game/referee.h"
 #include "game/table.h"
 #include "presentation/looks.h"
 #include "presentation/show_command.h"
@@ -18,7 +19,9 @@ namespace zimbral {
 class TableDriver {
  public:
   // The computer and the deals outlive the driver.
-  TableDriver(ComputerPlayer& computer, DealSource& deals) : computer_(&computer), deals_(deals) {}
+  TableDriver(Player& computer, DealSource& deals) : deals_(deals) {
+    referee_.Sit(Side::Computer, &computer);
+  }
 
   const Table& Rules() const { return table_; }
   // Direct access for tests and the scenario runner, which set up situations.
@@ -28,7 +31,7 @@ class TableDriver {
   TableLooks& MutableLooks() { return looks_; }
 
   // The computer that decides from the next decision on.
-  void SeatComputer(ComputerPlayer& computer) { computer_ = &computer; }
+  void SeatComputer(Player& computer) { referee_.Sit(Side::Computer, &computer); }
 
   // The player's action, when it is open now: the rules run and the
   // computer answers up to the player's next decision. False, doing
@@ -62,7 +65,7 @@ class TableDriver {
 
   Table table_;
   TableLooks looks_;
-  ComputerPlayer* computer_;
+  Referee referee_;
   DealSource& deals_;
 };
 

@@ -8,7 +8,6 @@
 
 #include "computer/call_reading.h"
 #include "computer/heuristic_computer.h"
-#include "computer/player_seat.h"
 #include "computer/random_computer.h"
 
 namespace zimbral {
@@ -23,7 +22,6 @@ double TrustAfterGames(FairComputer& caller, int times) {
   RandomDeals deals(random);
   NoEvents events;
   HeuristicComputer computer;
-  FairPlayerSeat player(caller);
   CallReading reading;
   for (int game = 0; game < 40; ++game) {
     Table table;
@@ -33,7 +31,7 @@ double TrustAfterGames(FairComputer& caller, int times) {
       if (computer_decides) {
         for (int time = 0; time < times; ++time) reading.Observe(FairView(table, Side::Computer));
       }
-      const Action action = computer_decides ? computer.Decide(table) : player.Decide(table);
+      const Action action = computer_decides ? computer.Decide(table) : caller.Decide(table);
       EXPECT_TRUE(table.Apply(action, deals, events));
     }
   }

@@ -13,7 +13,6 @@
 
 #include "computer/dificil_computer.h"
 #include "computer/heuristic_computer.h"
-#include "computer/player_seat.h"
 #include "computer/random_computer.h"
 #include "game/strength.h"
 
@@ -81,11 +80,6 @@ struct SeededDeals {
   NoEvents events;
 };
 
-// Difícil's decision in either seat.
-Action DecideIn(DificilComputer& dificil, const Table& table, Side seat) {
-  return seat == Side::Computer ? dificil.Decide(table) : FairPlayerSeat(dificil).Decide(table);
-}
-
 // Games between the random and the heuristic player, each seat in turn
 // taken by each; at every decision of a seat, Difícil decides on the table
 // and on tables where the other side holds other cards.
@@ -99,20 +93,19 @@ TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
   for (int game = 0; game < 8; ++game) {
     FairComputer& at_computer = game % 2 == 0 ? static_cast<FairComputer&>(random_player) : heuristic;
     FairComputer& at_player = game % 2 == 0 ? static_cast<FairComputer&>(heuristic) : random_player;
-    FairPlayerSeat player_seat(at_player);
     Table table = seeded.Started();
     while (table.Pending().kind != DecisionKind::PlayAgain) {
       const Side seat = table.Pending().ForComputer() ? Side::Computer : Side::User;
-      const Action decided = DecideIn(dificil, table, seat);
+      const Action decided = dificil.Decide(table);
       ASSERT_TRUE(table.IsLegal(decided));
       for (int variant = 0; variant < 2; ++variant) {
         const Table other = OtherHiddenCards(table, seat, engine);
         EXPECT_EQ(FairView(other, seat).Hash(), FairView(table, seat).Hash());
-        EXPECT_EQ(DecideIn(dificil, other, seat), decided) << "decision " << positions;
+        EXPECT_EQ(dificil.Decide(other), decided) << "decision " << positions;
       }
       ++positions;
       const Action action = seat == Side::Computer ? at_computer.Decide(table)
-                                                   : player_seat.Decide(table);
+                                                   : at_player.Decide(table);
       ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
   }
@@ -169,7 +162,6 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
   // call the computer hears count as made.
   RandomComputer computer(5);
   RandomComputer player(6);
-  FairPlayerSeat player_seat(player);
   int offers = 0;
   int calls = 0;
   for (int game = 0; game < 5; ++game) {
@@ -184,7 +176,7 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
         EXPECT_EQ(FairView(table, Side::Computer).HighestCallBy(Side::User), table.State().stake.offered);
         ++calls;
       }
-      const Action action = pending.ForComputer() ? computer.Decide(table) : player_seat.Decide(table);
+      const Action action = pending.ForComputer() ? computer.Decide(table) : player.Decide(table);
       ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
   }
@@ -330,7 +322,7 @@ TEST_P(DificilPlaysSoundly, AsAnySoundPlayerWould) {
   ASSERT_EQ(table.Pending().kind, expected_decision) << sound.position;
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     DificilComputer dificil(seed);
-    const Action decided = DecideIn(dificil, table, sound.seat);
+    const Action decided = dificil.Decide(table);
     EXPECT_TRUE(std::find(sound.sound.begin(), sound.sound.end(), decided) != sound.sound.end())
         << sound.position << ", seed " << seed << ": action kind " << int(decided.kind);
   }

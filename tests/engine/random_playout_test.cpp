@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "computer/normal_computer.h"
+#include "game/referee.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -129,7 +130,9 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
     SeededRandom random([seed] { return seed; });
     RandomDeals deals(random);
     Table table;
-    table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
+    Referee referee;
+    referee.Sit(Side::Computer, &computer);
+    referee.Act(table, Action::Of(ActionKind::Start), deals, events);
     CheckTable(table);
     for (int step = 0; step < 5000 && table.Pending().kind != DecisionKind::Over; ++step) {
       const PerSide<int> before = table.State().score;
@@ -139,7 +142,7 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
       // The player acts, and answers every dialog, until back at the table.
       do {
         const Action action = RandomOpenAction(table, chance);
-        ASSERT_TRUE(table.Apply(action, deals, events, &computer));
+        ASSERT_TRUE(referee.Act(table, action, deals, events));
       } while (table.Pending().InDialog());
       ASSERT_LT(events.shown_in_step, 100) << "a step that does not end";
       CheckTable(table);

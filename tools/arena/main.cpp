@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "contender.h"
 #include "match.h"
 #include "win_interval.h"
 
@@ -108,9 +109,9 @@ void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
 }
 
 int RunArena(const Options& options) {
-  std::unique_ptr<Contender> contenders[2];
+  std::unique_ptr<Player> contenders[2];
   for (int c = 0; c < 2; ++c) {
-    contenders[c] = Contender::Named(options.names[c], options.seed * 2ULL + std::uint64_t(c));
+    contenders[c] = ContenderNamed(options.names[c], options.seed * 2ULL + std::uint64_t(c));
     if (!contenders[c]) {
       std::fprintf(stderr, "zimbral-arena: no such player: %s\n%s", options.names[c].c_str(),
                    kUsage);
@@ -133,7 +134,7 @@ int RunArena(const Options& options) {
     const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
                                        deals, times);
     if (result.broken) {
-      std::fprintf(stderr, "zimbral-arena: game %ld broke off: an action the table refused\n",
+      std::fprintf(stderr, "zimbral-arena: game %ld broke off: an answer the table refused\n",
                    g + 1);
       return 1;
     }

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "game/referee.h"
+
 namespace zimbral {
 namespace {
 
@@ -21,30 +23,39 @@ class HandCount final : public EventSink {
 // Far more steps than any game takes.
 constexpr int kMostSteps = 100000;
 
-template <typename Decide>
-Action Timed(Decide&& decide, DecisionTimes& times) {
-  const auto begin = std::chrono::steady_clock::now();
-  const Action action = decide();
-  const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - begin;
-  times.push_back(took.count());
-  return action;
-}
+// A player whose decisions are timed.
+class TimedPlayer final : public Player {
+ public:
+  TimedPlayer(Player& player, DecisionTimes& times) : player_(player), times_(times) {}
+  Action Decide(const Table& table) override {
+    const auto begin = std::chrono::steady_clock::now();
+    const Action action = player_.Decide(table);
+    const std::chrono::duration<float, std::micro> took =
+        std::chrono::steady_clock::now() - begin;
+    times_.push_back(took.count());
+    return action;
+  }
+
+ private:
+  Player& player_;
+  DecisionTimes& times_;
+};
 
 }  // namespace
 
-GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
+GameResult PlayGame(Player& computer, Player& player, DealSource& deals,
                     PerSide<DecisionTimes*> times) {
   Table table;
   HandCount count;
   GameResult result;
+  TimedPlayer timed_computer(computer, *times[Side::Computer]);
+  TimedPlayer timed_player(player, *times[Side::User]);
+  Referee referee;
+  referee.Sit(Side::Computer, &timed_computer);
+  referee.Sit(Side::User, &timed_player);
   table.Apply(Action::Of(ActionKind::Start), deals, count);
   for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
-    const bool computer_decides = table.Pending().ForComputer();
-    const Action action =
-        computer_decides
-            ? Timed([&] { return computer.AsComputer().Decide(table); }, *times[Side::Computer])
-            : Timed([&] { return player.AsPlayer().Decide(table); }, *times[Side::User]);
-    if (step == kMostSteps || !table.Apply(action, deals, count)) {
+    if (step == kMostSteps || !referee.Step(table, deals, count) || referee.Replaced() > 0) {
       result.broken = true;
       break;
     }

@@ -7,8 +7,9 @@
 
 #include <vector>
 
-#include "contender.h"
 #include "game/deal_source.h"
+#include "game/player.h"
+#include "game/side.h"
 
 namespace zimbral {
 
@@ -18,13 +19,13 @@ using DecisionTimes = std::vector<float>;
 struct GameResult {
   PerSide<int> score{};
   int hands = 0;
-  // The game broke off: a contender chose an action the rules do not hold
-  // open, or the game ran past any sensible length.
+  // The game broke off: a contender answered with an action the rules do
+  // not hold open, or the game ran past any sensible length.
   bool broken = false;
 };
 
 // Plays a game from the first deal until a side passes 11.
-GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
+GameResult PlayGame(Player& computer, Player& player, DealSource& deals,
                     PerSide<DecisionTimes*> times);
 
 }  // namespace zimbral

@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> AnswersOf(const std::string& dialog) {
   return std::nullopt;
 }
 
-ScriptedTable::ScriptedTable(std::ostream& trace, DealSource& deals, ComputerPlayer& computer,
+ScriptedTable::ScriptedTable(std::ostream& trace, DealSource& deals, Player& computer,
                              const PasswordChecker& reveal_password)
     : trace_(trace), reveal_password_(reveal_password), driver_(computer, deals) {}
 

@@ -42,7 +42,7 @@ class ScriptedTable final : private EventSink {
   using Watcher = std::function<void(const std::string& what)>;
 
   // The deals, the computer and the password's checker outlive the table.
-  ScriptedTable(std::ostream& trace, DealSource& deals, ComputerPlayer& computer,
+  ScriptedTable(std::ostream& trace, DealSource& deals, Player& computer,
                 const PasswordChecker& reveal_password);
 
   const TableDriver& Driver() const { return driver_; }

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Zimbral developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/referee.h"
+
+#include "game/action_text.h"
+
+namespace zimbral {
+
+bool Referee::Act(Table& table, Action action, DealSource& deals, EventSink& events) {
+  if (!table.Apply(action, deals, events)) return false;
+  PlayOn(table, deals, events);
+  return true;
+}
+
+void Referee::RunStep(Table& table, RuleStep step, int a, int b, DealSource& deals,
+                      EventSink& events) {
+  table.RunStep(step, a, b, deals, events);
+  PlayOn(table, deals, events);
+}
+
+void Referee::PlayOn(Table& table, DealSource& deals, EventSink& events) {
+  while (Step(table, deals, events)) {
+  }
+}
+
+bool Referee::Step(Table& table, DealSource& deals, EventSink& events) {
+  const Decision decision = table.Pending();
+  if (decision.kind == DecisionKind::Over) return false;
+  Player* player = seats_[decision.ToAct()];
+  if (!player) return false;
+  return table.Apply(Checked(table, player->Decide(table), decision.ToAct()), deals, events);
+}
+
+Action Referee::Checked(const Table& table, Action answer, Side seat) {
+  if (table.IsLegal(answer)) return answer;
+  ActionList open;
+  table.LegalActions(open);
+  ++replaced_;
+  const Action instead = open.empty() ? answer : open[0];
+  if (!told_[seat]) {
+    told_[seat] = true;
+    *errors_ << "zimbral: the " << (seat == Side::Computer ? "computer's" : "player's")
+             << " seat answered \"" << TextOf(answer) << "\" at " << TextOf(table.Pending().kind)
+             << ", which is not open; \"" << TextOf(instead)
+             << "\" is played instead (told once a seat)\n";
+  }
+  return instead;
+}
+
+}  // namespace zimbral
