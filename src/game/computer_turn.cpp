@@ -157,6 +157,7 @@ void RulesInMotion::MakeOffer(Frame& f) {
     case 2:
       switch (table_.answer_.kind) {
         case ActionKind::Refuse:  // "Correr"
+          TellAnswered(Side::Computer, call, CallAnswer::Refused);
           s_.hand_closed = true;
           if (rules.points_for_run == 0) {
             AwardStake(Side::Computer);
@@ -169,13 +170,13 @@ void RulesInMotion::MakeOffer(Frame& f) {
           stake[call] = CallState::UserAccepted;
           stake.offered = raise;
           if (rules.enable_after_acceptance) stake.user_may_call = true;
-          Tell(Event(EventKind::StakeChanged));
+          TellAnswered(Side::Computer, call, CallAnswer::Accepted);
           break;
         case ActionKind::Raise:
           stake[raise] = CallState::RaisedByUser;
           stake.offered = raise;
           stake.user_may_call = false;
-          Tell(Event(EventKind::StakeChanged));
+          TellAnswered(Side::Computer, call, CallAnswer::Raised);
           break;
         default: break;  // closed without an answer, or the program ends
       }
@@ -223,6 +224,7 @@ void RulesInMotion::PlayComputerCard(int card, int round) {
   table.played[Side::Computer] = true;
   hand.held = false;
   Event played{EventKind::CardPlayed, Side::Computer, std::uint8_t(round)};
+  played.slot = std::uint8_t(card);
   played.card = hand.card;
   played.face_down = face_down;
   Tell(played);

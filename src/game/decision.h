@@ -41,6 +41,8 @@ struct Decision {
   bool computer_leads = false;           // ComputerElevenHand: it leads the hand
   std::uint8_t round = 1;                // ComputerMayOffer: the round it leads
 
+  friend bool operator==(const Decision&, const Decision&) = default;
+
   // The seat that must act; nobody once the program has ended.
   Side ToAct() const { return ForComputer() ? Side::Computer : Side::User; }
   bool ForComputer() const {

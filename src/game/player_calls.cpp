@@ -21,12 +21,12 @@ void RulesInMotion::CallTruco(Frame& f) {
     for (Call made = Call::Truco; made <= call; made = NextCall(made)) {
       stake[made] = CallState::ComputerAccepted;
     }
-    Tell(Event(EventKind::StakeChanged));
+    TellAnswered(Side::User, call, CallAnswer::Accepted);
     return Finish();
   }
   Say({MessageId::ComputerRuns});
   for (Call made = Call::Truco; made <= call; made = NextCall(made)) stake[made] = CallState::Open;
-  Tell(Event(EventKind::StakeChanged));
+  TellAnswered(Side::User, call, CallAnswer::Refused);
   if (call == Call::Truco) {
     AwardStake(Side::User);
   } else {

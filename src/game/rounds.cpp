@@ -71,6 +71,7 @@ void RulesInMotion::PutUserCardOnTable(int card) {
     round.result = Compare(s_.table_strength[Side::User], s_.table_strength[Side::Computer]);
   }
   Event played{EventKind::CardPlayed, Side::User, std::uint8_t(s_.round_number)};
+  played.slot = std::uint8_t(card);
   played.card = hand.card;
   Tell(played);
 }
@@ -90,9 +91,10 @@ void RulesInMotion::FinishRound(Frame& f) {
     s_.CurrentRound().result = Compare(s_.table_strength[Side::User], picked);
     if (card != 0) PlayComputerCard(card, round);
   }
+  const Side leader = s_.computer_led_round ? Side::Computer : Side::User;
   s_.table_strength = {};
   s_.computer_led_round = false;
-  ShowRoundMarkers();
+  ShowRoundMarkers(leader);
   s_.computer_opened_hand = false;
   GoTo({Procedure::GoOnAfterRound});
 }
@@ -109,12 +111,15 @@ bool RulesInMotion::ComputerHoldsACard() const {
   return false;
 }
 
-void RulesInMotion::ShowRoundMarkers() {
+void RulesInMotion::ShowRoundMarkers(Side leader) {
   for (Round& round : s_.rounds) {
     if (round.result == RoundResult::Computer) round.marked[Side::Computer] = true;
     if (round.result == RoundResult::User) round.marked[Side::User] = true;
   }
-  Tell(Event(EventKind::RoundsMarked));
+  Event marked{EventKind::RoundsMarked, leader, std::uint8_t(s_.round_number)};
+  marked.leader = leader;
+  marked.winner = s_.CurrentRound().result;
+  Tell(marked);
 }
 
 // After round 1 or 2 the computer leads the next round when it took this

@@ -89,6 +89,7 @@ void RulesInMotion::OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Dec
   f.at = then;
   Event opened{EventKind::DialogOpened};
   opened.dialog = dialog;
+  opened.decision = decision;
   opened.unseen = s_.quit_requested;
   Tell(opened);
   if (s_.quit_requested) {
@@ -100,6 +101,13 @@ void RulesInMotion::OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Dec
 }
 
 void RulesInMotion::Tell(const Event& event) { events_.Happened(event, table_); }
+
+void RulesInMotion::TellAnswered(Side caller, Call call, CallAnswer answer) {
+  Event answered{EventKind::StakeChanged, caller};
+  answered.call = call;
+  answered.answer = answer;
+  Tell(answered);
+}
 
 void RulesInMotion::Say(Message message) {
   Event said{EventKind::MessageShown};

@@ -59,6 +59,8 @@ class RulesInMotion {
   // Telling.
   void Tell(const Event& event);
   void Say(Message message);
+  // `caller`'s `call` was answered.
+  void TellAnswered(Side caller, Call call, CallAnswer answer);
   void RequestQuit();
   void TableCommand(Action action);
 
@@ -73,7 +75,8 @@ class RulesInMotion {
   // Rounds.
   bool RefusesElevenPointHandAtUserCard() const;
   void PutUserCardOnTable(int card);
-  void ShowRoundMarkers();
+  // The markers after the current round, which `leader` led.
+  void ShowRoundMarkers(Side leader);
   void AfterComputerTurn();
   Winner HandWinnerAfterRound2() const;
   Winner HandWinnerAfterRound3() const;

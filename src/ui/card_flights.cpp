@@ -56,21 +56,16 @@ void AddDeal(std::vector<CardFlight>& flights, const TableControls& controls,
   }
 }
 
-// The played card leaves the hand place it was held at.
+// The played card leaves the hand place the event names.
 void AddPlayed(std::vector<CardFlight>& flights, const TableControls& controls,
-               const TablePicture& before, const Event& event, const TablePicture& after,
-               MotionPace pace) {
+               const Event& event, const TablePicture& after, MotionPace pace) {
+  if (event.slot < 1 || event.slot > 3) return;
   const Side side = event.side;
   const auto& hand = side == Side::User ? controls.user_hand : controls.comp_hand;
   const auto& on_table = side == Side::User ? controls.user_slots : controls.comp_slots;
   const std::size_t r = event.round - 1u;
-  for (std::size_t k = 0; k < 3; ++k) {
-    const HandCard& held = before.state.hands[side][k];
-    if (!held.held || !(held.card == event.card)) continue;
-    flights.push_back({Picture(event.card, after.looks.played[side][r]), hand[k]->pos(),
-                       on_table[r]->pos(), 0, pace.flight_ms, on_table[r]});
-    return;
-  }
+  flights.push_back({Picture(event.card, after.looks.played[side][r]), hand[event.slot - 1u]->pos(),
+                     on_table[r]->pos(), 0, pace.flight_ms, on_table[r]});
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ std::vector<CardFlight> FlightsFor(const TableControls& controls, const TablePic
   AddLeaving(flights, controls, before, after, dealt, pace);
   if (dealt) AddDeal(flights, controls, after, flights.empty() ? 0 : pace.flight_ms, pace);
   if (event.kind == EventKind::CardPlayed && event.round >= 1 && event.round <= 3) {
-    AddPlayed(flights, controls, before, event, after, pace);
+    AddPlayed(flights, controls, event, after, pace);
   }
   return flights;
 }
