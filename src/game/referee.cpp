@@ -9,14 +9,20 @@
 namespace zimbral {
 
 bool Referee::Act(Table& table, Action action, DealSource& deals, EventSink& events) {
-  if (!table.Apply(action, deals, events)) return false;
+  if (!Apply(table, action, deals, events)) return false;
   PlayOn(table, deals, events);
   return true;
 }
 
 void Referee::RunStep(Table& table, RuleStep step, int a, int b, DealSource& deals,
                       EventSink& events) {
-  table.RunStep(step, a, b, deals, events);
+  if (!record_) {
+    table.RunStep(step, a, b, deals, events);
+  } else {
+    if (step == RuleStep::Start) record_->NewGame();
+    RecordedDeals recorded(deals, *record_);
+    table.RunStep(step, a, b, recorded, events);
+  }
   PlayOn(table, deals, events);
 }
 
@@ -30,7 +36,15 @@ bool Referee::Step(Table& table, DealSource& deals, EventSink& events) {
   if (decision.kind == DecisionKind::Over) return false;
   Player* player = seats_[decision.ToAct()];
   if (!player) return false;
-  return table.Apply(Checked(table, player->Decide(table), decision.ToAct()), deals, events);
+  return Apply(table, Checked(table, player->Decide(table), decision.ToAct()), deals, events);
+}
+
+bool Referee::Apply(Table& table, Action action, DealSource& deals, EventSink& events) {
+  if (!record_) return table.Apply(action, deals, events);
+  if (!table.IsLegal(action)) return false;
+  record_->Acted(table.Pending().ToAct(), action);
+  RecordedDeals recorded(deals, *record_);
+  return table.Apply(action, recorded, events);
 }
 
 Action Referee::Checked(const Table& table, Action answer, Side seat) {

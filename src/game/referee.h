@@ -18,6 +18,7 @@
 
 #include <iostream>
 
+#include "game/game_record.h"
 #include "game/player.h"
 #include "game/table.h"
 
@@ -32,13 +33,17 @@ class Referee {
   // seat empty.
   void Sit(Side seat, Player* player) { seats_[seat] = player; }
   Player* At(Side seat) const { return seats_[seat]; }
+  // Writes every action applied and every deal drawn from now on into
+  // `record` (which outlives the referee's use of it); nullptr records
+  // nothing.
+  void Record(GameRecord* record) { record_ = record; }
 
   // `action` at the decision `table` waits for, when it is open there; then
   // every seated player acts in turn up to a decision of an empty seat or
   // the end. False, doing nothing, for an action that is not open.
   bool Act(Table& table, Action action, DealSource& deals, EventSink& events);
   // A step of the rules started by name (table.h), then played on the same
-  // way.
+  // way. The record holds only the start of a game.
   void RunStep(Table& table, RuleStep step, int a, int b, DealSource& deals, EventSink& events);
   // Every seated player acts in turn up to a decision of an empty seat or
   // the end.
@@ -53,11 +58,14 @@ class Referee {
  private:
   // The answer when it is open, else the first open action.
   Action Checked(const Table& table, Action answer, Side seat);
+  // Applies `action` and records it with the deals it draws.
+  bool Apply(Table& table, Action action, DealSource& deals, EventSink& events);
 
   PerSide<Player*> seats_{};
   std::ostream* errors_;
   PerSide<bool> told_{};  // the seat's first answer not open was reported
   int replaced_ = 0;
+  GameRecord* record_ = nullptr;
 };
 
 }  // namespace zimbral

@@ -8,11 +8,12 @@ namespace zimbral {
 
 void TableDriver::LooksFollow::Happened(const Event& event, const Table& table) {
   FollowEvent(looks_, event);
+  if (watcher_) watcher_->Happened(event, table);
   next_.Happened(event, table);
 }
 
 bool TableDriver::Act(Action action, EventSink& events) {
-  LooksFollow follow(looks_, events);
+  LooksFollow follow(looks_, events, watcher_);
   return referee_.Act(table_, action, deals_, follow);
 }
 
@@ -29,7 +30,7 @@ void TableDriver::CloseShown(ActionKind answer, EventSink& events) {
 }
 
 void TableDriver::RunStep(RuleStep step, int a, int b, EventSink& events) {
-  LooksFollow follow(looks_, events);
+  LooksFollow follow(looks_, events, watcher_);
   referee_.RunStep(table_, step, a, b, deals_, follow);
 }
 

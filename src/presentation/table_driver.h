@@ -21,7 +21,10 @@ class TableDriver {
   // The computer and the deals outlive the driver.
   TableDriver(Player& computer, DealSource& deals) : deals_(deals) {
     referee_.Sit(Side::Computer, &computer);
+    referee_.Record(&record_);
   }
+  TableDriver(const TableDriver&) = delete;
+  TableDriver& operator=(const TableDriver&) = delete;
 
   const Table& Rules() const { return table_; }
   // Direct access for tests and the scenario runner, which set up situations.
@@ -29,6 +32,14 @@ class TableDriver {
   const TableState& State() const { return table_.State(); }
   const TableLooks& Looks() const { return looks_; }
   TableLooks& MutableLooks() { return looks_; }
+
+  // Every game played at this table since it was set, as the rules played
+  // it.
+  const GameRecord& Record() const { return record_; }
+  // `watcher` (which outlives the driver, or nullptr) hears of the rules'
+  // events too, after the looks have followed them; the windows' own
+  // events it does not hear of.
+  void WatchRules(EventSink* watcher) { watcher_ = watcher; }
 
   // The computer that decides from the next decision on.
   void SeatComputer(Player& computer) { referee_.Sit(Side::Computer, &computer); }
@@ -55,17 +66,21 @@ class TableDriver {
   // Hands each event on once the looks have followed it.
   class LooksFollow final : public EventSink {
    public:
-    LooksFollow(TableLooks& looks, EventSink& next) : looks_(looks), next_(next) {}
+    LooksFollow(TableLooks& looks, EventSink& next, EventSink* watcher = nullptr)
+        : looks_(looks), next_(next), watcher_(watcher) {}
     void Happened(const Event& event, const Table& table) override;
 
    private:
     TableLooks& looks_;
     EventSink& next_;
+    EventSink* watcher_;
   };
 
   Table table_;
   TableLooks looks_;
   Referee referee_;
+  GameRecord record_;
+  EventSink* watcher_ = nullptr;
   DealSource& deals_;
 };
 
