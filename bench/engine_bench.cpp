@@ -30,7 +30,7 @@ class DealCount final : public EventSink {
 // closes every dialog without an answer.
 struct BenchTable {
   BenchTable() {
-    referee.Sit(Side::Computer, &computer);
+    referee.Sit(Seat::North, &computer);
     Act(Action::Of(ActionKind::Start));
   }
 
@@ -39,7 +39,7 @@ struct BenchTable {
   void PlayerActs() {
     if (table.Pending().InDialog()) return Act(Action::Of(ActionKind::Dismiss));
     int card = 1;
-    while (card < 3 && !table.State().HandAt(Side::User, card).held) ++card;
+    while (card < 3 && !table.State().HandAt(Seat::South, card).held) ++card;
     Act(Action::Card(card));
   }
 

@@ -69,7 +69,7 @@ class CheckedEvents final : public EventSink {
       case EventKind::DialogOpened:
         Shown();
         if (event.dialog == DialogId::PlayAgain) {
-          Require(s.score[Side::Computer] >= 12 || s.score[Side::User] >= 12,
+          Require(s.score[Seat::North] >= 12 || s.score[Seat::South] >= 12,
                   "play again asked below 12 points");
           new_game_pending = true;
           ++games_ended_in_step;
@@ -85,7 +85,7 @@ class CheckedEvents final : public EventSink {
     shown_in_step = games_ended_in_step = 0;
   }
 
-  PerSide<int> announced{};
+  PerSeat<int> announced{};
   int shown_in_step = 0;
   int games_ended_in_step = 0;
   bool new_game_pending = false;
@@ -94,12 +94,12 @@ class CheckedEvents final : public EventSink {
   void Shown() { Require(++shown_in_step < 200, "a step that does not end"); }
   void CheckDeal(const TableState& s) {
     std::set<std::pair<int, int>> seen;
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       for (const HandCard& held : s.hands[side]) CheckDealt(held.card, seen);
     }
     CheckDealt(s.vira, seen);
     if (new_game_pending && !s.quit_requested) {
-      Require(s.score[Side::Computer] == 0 && s.score[Side::User] == 0,
+      Require(s.score[Seat::North] == 0 && s.score[Seat::South] == 0,
               "a new game that does not start at 0 to 0");
     }
     new_game_pending = false;
@@ -145,7 +145,7 @@ bool SameTable(const Table& a, const Table& b) {
 void CheckTable(const Table& table) {
   const TableState& s = table.State();
   for (int k = 1; k <= 3; ++k) {
-    const HandCard& computer = s.HandAt(Side::Computer, k);
+    const HandCard& computer = s.HandAt(Seat::North, k);
     Require(computer.held == (computer.strength != 0),
             "computer card " + std::to_string(k) + " held without strength or the reverse");
   }
@@ -154,17 +154,17 @@ void CheckTable(const Table& table) {
     Require(table.Pending().kind == DecisionKind::Over, "the program ends with a step waiting");
     return;
   }
-  Require(table.Pending().kind == DecisionKind::PlayerTurn, "back at the table, yet waiting");
-  for (Side side : kSides) {
+  Require(table.Pending().kind == DecisionKind::SouthTurn, "back at the table, yet waiting");
+  for (Seat side : kSeats) {
     Require(s.score[side] >= 0 && s.score[side] <= 11,
             "a score of " + std::to_string(s.score[side]));
     Require(s.score_shown[side] == s.score[side], "a score label behind its score");
   }
-  Require(s.HoldsAny(Side::User), "the user holds no card");
-  if (s.computer_led_round) {
-    Require(s.CurrentRound().played[Side::Computer] && s.table_strength[Side::Computer] > 0,
+  Require(s.HoldsAny(Seat::South), "the user holds no card");
+  if (s.north_led_round) {
+    Require(s.CurrentRound().played[Seat::North] && s.table_strength[Seat::North] > 0,
             "the computer led a round without a card on the table");
-    Require(!s.CurrentRound().played[Side::User], "the user's answer already on the table");
+    Require(!s.CurrentRound().played[Seat::South], "the user's answer already on the table");
   }
 }
 
@@ -180,14 +180,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BytesOrComputer computer(bytes);
   std::ostream unheard(nullptr);  // the referee's word on answers not open
   Referee referee(unheard);
-  referee.Sit(Side::Computer, &computer);
+  referee.Sit(Seat::North, &computer);
   Table table;
   referee.Act(table, Action::Of(ActionKind::Start), deals, events);
   CheckTable(table);
   for (int step = 0;
        step < 1000 && bytes.remaining_bytes() > 0 && table.Pending().kind != DecisionKind::Over;
        ++step) {
-    const PerSide<int> before = table.State().score;
+    const PerSeat<int> before = table.State().score;
     events.StartStep();
     // The player acts, and answers every dialog, until back at the table.
     do {
@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTable(table);
     // Within a game, scores grow by exactly what was announced.
     if (events.games_ended_in_step == 0 && !table.State().quit_requested) {
-      for (Side side : kSides) {
+      for (Seat side : kSeats) {
         Require(table.State().score[side] - before[side] == events.announced[side],
                 "a score grew by other than its announced points");
       }

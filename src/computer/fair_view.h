@@ -34,10 +34,10 @@ struct HiddenPlace {
 class FairView {
  public:
   // The view of `seat` at the decision `table` waits for.
-  FairView(const Table& table, Side seat);
+  FairView(const Table& table, Seat seat);
 
-  Side Seat() const { return seat_; }
-  Side Other() const { return Opposite(seat_); }
+  Seat OwnSeat() const { return seat_; }
+  Seat Other() const { return Opposite(seat_); }
   const Decision& Pending() const { return pending_; }
   // The actions open to the seat now: for the player's seat only the cards,
   // the calls, running and the answers to a dialog, none of the table's
@@ -62,7 +62,7 @@ class FairView {
   // The highest call `side` has made in this hand as the stake ladder
   // shows it, the call it makes now included; none while it has called
   // nothing.
-  std::optional<Call> HighestCallBy(Side side) const;
+  std::optional<Call> HighestCallBy(Seat side) const;
 
   // The cards the other side may hold: the deck less the seat's own hand,
   // the vira and every card seen on the table in this hand.
@@ -80,7 +80,7 @@ class FairView {
   void BlankHiddenCards();
   void GatherUnseen();
 
-  Side seat_;
+  Seat seat_;
   Decision pending_;
   ActionList choices_;
   Table seen_;

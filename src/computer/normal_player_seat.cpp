@@ -17,7 +17,7 @@ namespace {
 
 Action PlayStrength(const TableState& s, int strength) {
   for (int k = 1; k <= 3; ++k) {
-    if (s.HandAt(Side::User, k).held && s.HandAt(Side::User, k).strength == strength) {
+    if (s.HandAt(Seat::South, k).held && s.HandAt(Seat::South, k).strength == strength) {
       return Action::Card(k);
     }
   }
@@ -26,16 +26,16 @@ Action PlayStrength(const TableState& s, int strength) {
 
 // The computer's test for taking a call, for the call offered.
 bool TakesCall(const TableState& turned, Call call) {
-  if (call == Call::Truco && turned.score[Side::User] > 8) return NoCardBelowAce(turned);
+  if (call == Call::Truco && turned.score[Seat::South] > 8) return NoCardBelowAce(turned);
   return NoCardBelowKing(turned) || TrucoJudgement(turned, true);
 }
 
 // Having taken a round, the computer raises on a hand good enough.
 bool RoundTakenAndGoodHand(const TableState& turned, Call call) {
-  const bool took_first = turned.RoundAt(1).marked[Side::Computer];
+  const bool took_first = turned.RoundAt(1).marked[Seat::North];
   if (call == Call::Truco) {
     return (took_first && PickLeadCard(turned) >= 14) ||
-           (turned.RoundAt(2).marked[Side::Computer] && PickLowestCard(turned) >= 15);
+           (turned.RoundAt(2).marked[Seat::North] && PickLowestCard(turned) >= 15);
   }
   return took_first && StrongHand(turned);
 }
@@ -50,8 +50,8 @@ bool WantsToCall(const TableState& turned, Call call, int round) {
 
 bool LeavesElevenHand(const Table& table, const TableState& turned) {
   const TableState& s = table.State();
-  const bool leads = turned.computer_led_hand;
-  return s.score[Side::User] == 11 && s.score[Side::Computer] != 11 && s.HoldsAll(Side::User) &&
+  const bool leads = turned.north_led_hand;
+  return s.score[Seat::South] == 11 && s.score[Seat::North] != 11 && s.HoldsAll(Seat::South) &&
          table.IsLegal(Action::Of(ActionKind::Run)) &&
          !(leads ? NoCardBelowAce(turned) : StrongHand(turned));
 }
@@ -59,7 +59,7 @@ bool LeavesElevenHand(const Table& table, const TableState& turned) {
 Action AtTurn(const Table& table, const TableState& turned) {
   const TableState& s = table.State();
   if (LeavesElevenHand(table, turned)) return Action::Of(ActionKind::Run);
-  const bool leads = turned.computer_led_round;
+  const bool leads = turned.north_led_round;
   const Action call = Action::Of(ActionKind::CallTruco);
   if (leads && table.IsLegal(call) && WantsToCall(turned, s.stake.offered, s.round_number)) {
     return call;

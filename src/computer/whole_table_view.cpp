@@ -9,16 +9,16 @@ namespace {
 
 RoundResult Across(RoundResult result) {
   switch (result) {
-    case RoundResult::Computer: return RoundResult::User;
-    case RoundResult::User: return RoundResult::Computer;
+    case RoundResult::North: return RoundResult::South;
+    case RoundResult::South: return RoundResult::North;
     default: return result;
   }
 }
 
 template <typename T>
-PerSide<T> Across(const PerSide<T>& values) {
-  PerSide<T> turned;
-  for (Side side : kSides) turned[Opposite(side)] = values[side];
+PerSeat<T> Across(const PerSeat<T>& values) {
+  PerSeat<T> turned;
+  for (Seat side : kSeats) turned[Opposite(side)] = values[side];
   return turned;
 }
 
@@ -36,8 +36,8 @@ TableState TurnedRound(const TableState& s) {
     round.marked = Across(s.rounds[r].marked);
     round.result = Across(s.rounds[r].result);
   }
-  turned.computer_led_round = s.table_strength[Side::Computer] == 0;
-  turned.computer_led_hand = !s.computer_led_hand;
+  turned.north_led_round = s.table_strength[Seat::North] == 0;
+  turned.north_led_hand = !s.north_led_hand;
   return turned;
 }
 
@@ -48,7 +48,7 @@ WholeTableView::WholeTableView(const Table& table)
       seat_(table.Pending().ToAct()),
       pending_(table.Pending()),
       from_seat_(&table.State()) {
-  if (seat_ == Side::Computer) return;
+  if (seat_ == Seat::North) return;
   turned_ = TurnedRound(table.State());
   from_seat_ = &*turned_;
 }

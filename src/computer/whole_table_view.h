@@ -22,7 +22,7 @@ class WholeTableView {
   WholeTableView(const WholeTableView&) = delete;
   WholeTableView& operator=(const WholeTableView&) = delete;
 
-  Side Seat() const { return seat_; }
+  Seat OwnSeat() const { return seat_; }
   const Table& Rules() const { return table_; }
   const Decision& Pending() const { return pending_; }
   // The whole table, the seat's side reading as the computer's.
@@ -30,7 +30,7 @@ class WholeTableView {
 
  private:
   const Table& table_;
-  Side seat_;
+  Seat seat_;
   Decision pending_;
   std::optional<TableState> turned_;  // from the player's seat
   const TableState* from_seat_;

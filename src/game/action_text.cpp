@@ -53,14 +53,14 @@ std::optional<Action> ActionOfText(std::string_view text) {
 std::string_view TextOf(DecisionKind kind) {
   switch (kind) {
     case DecisionKind::NotStarted: return "before the start";
-    case DecisionKind::PlayerTurn: return "the player's turn";
+    case DecisionKind::SouthTurn: return "the player's turn";
     case DecisionKind::RaiseOffered: return "a raise offered";
     case DecisionKind::PlayAgain: return "play again";
-    case DecisionKind::ComputerLeads: return "the computer's lead";
-    case DecisionKind::ComputerAnswers: return "the computer's answer card";
-    case DecisionKind::ComputerHearsCall: return "a call to the computer";
-    case DecisionKind::ComputerMayOffer: return "the computer's offer";
-    case DecisionKind::ComputerElevenHand: return "the computer's hand at 11";
+    case DecisionKind::NorthLeads: return "the computer's lead";
+    case DecisionKind::NorthAnswers: return "the computer's answer card";
+    case DecisionKind::NorthHearsCall: return "a call to the computer";
+    case DecisionKind::NorthMayOffer: return "the computer's offer";
+    case DecisionKind::NorthElevenHand: return "the computer's hand at 11";
     case DecisionKind::Over: return "the end";
   }
   return "?";

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/messages.h"
-#include "game/side.h"
+#include "game/seat.h"
 #include "game/stake_ladder.h"
 
 namespace zimbral {
@@ -22,33 +22,33 @@ constexpr Call CallOf(RaiseOffer offer) { return static_cast<Call>(static_cast<i
 enum class DecisionKind : std::uint8_t {
   // The player.
   NotStarted,    // before the first deal: Start or Close
-  PlayerTurn,    // the table: a card, Truco, Correr and the table's commands
+  SouthTurn,     // the table: a card, Truco, Correr and the table's commands
   RaiseOffered,  // the computer's raise dialog: Accept, Raise, Refuse, Dismiss, Quit
   PlayAgain,     // "Jogar Novamente?": Accept, Refuse, Quit
   // The computer.
-  ComputerLeads,       // its lead card: PlayCard
-  ComputerAnswers,     // its card against the player's: PlayCard
-  ComputerHearsCall,   // the player's call: Accept or Refuse
-  ComputerMayOffer,    // its raise offer now: Raise or Pass
-  ComputerElevenHand,  // at 11 points: Accept (plays) or Refuse
+  NorthLeads,       // its lead card: PlayCard
+  NorthAnswers,     // its card against the player's: PlayCard
+  NorthHearsCall,   // the player's call: Accept or Refuse
+  NorthMayOffer,    // its raise offer now: Raise or Pass
+  NorthElevenHand,  // at 11 points: Accept (plays) or Refuse
   // Nobody: the program has ended.
   Over,
 };
 
 struct Decision {
   DecisionKind kind = DecisionKind::NotStarted;
-  RaiseOffer offer = RaiseOffer::Truco;  // RaiseOffered, ComputerMayOffer
-  bool computer_leads = false;           // ComputerElevenHand: it leads the hand
-  std::uint8_t round = 1;                // ComputerMayOffer: the round it leads
+  RaiseOffer offer = RaiseOffer::Truco;  // RaiseOffered, NorthMayOffer
+  bool north_leads = false;              // NorthElevenHand: it leads the hand
+  std::uint8_t round = 1;                // NorthMayOffer: the round it leads
 
   friend bool operator==(const Decision&, const Decision&) = default;
 
   // The seat that must act; nobody once the program has ended.
-  Side ToAct() const { return ForComputer() ? Side::Computer : Side::User; }
-  bool ForComputer() const {
-    return kind >= DecisionKind::ComputerLeads && kind <= DecisionKind::ComputerElevenHand;
+  Seat ToAct() const { return ForNorth() ? Seat::North : Seat::South; }
+  bool ForNorth() const {
+    return kind >= DecisionKind::NorthLeads && kind <= DecisionKind::NorthElevenHand;
   }
-  bool ForPlayer() const { return kind < DecisionKind::ComputerLeads; }
+  bool ForSouth() const { return kind < DecisionKind::NorthLeads; }
   bool InDialog() const {
     return kind == DecisionKind::RaiseOffered || kind == DecisionKind::PlayAgain;
   }

@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint8_t kNewGame = 0x80;
 constexpr std::uint8_t kDeal = 0x81;
 constexpr std::size_t kDealCards = 7;
-constexpr std::uint8_t kComputerSeat = 0x40;
+constexpr std::uint8_t kNorthSeat = 0x40;
 
 std::uint8_t ByteOf(Card card) {
   return static_cast<std::uint8_t>(static_cast<unsigned>(card.suit) << 4 | card.rank);
@@ -27,15 +27,15 @@ std::uint8_t ByteOf(Card card) {
 Card CardOf(std::uint8_t byte) { return {Rank(byte & 0x0f), Suit(byte >> 4)}; }
 
 std::array<Card, kDealCards> CardsOf(const Deal& deal) {
-  return {deal.user[0],     deal.user[1],     deal.user[2], deal.computer[0],
-          deal.computer[1], deal.computer[2], deal.vira};
+  return {deal.south[0], deal.south[1], deal.south[2], deal.north[0],
+          deal.north[1], deal.north[2], deal.vira};
 }
 
 Deal DealOf(std::span<const std::uint8_t, kDealCards> bytes) {
   Deal deal;
   for (std::size_t k = 0; k < 3; ++k) {
-    deal.user[k] = CardOf(bytes[k]);
-    deal.computer[k] = CardOf(bytes[3 + k]);
+    deal.south[k] = CardOf(bytes[k]);
+    deal.north[k] = CardOf(bytes[3 + k]);
   }
   deal.vira = CardOf(bytes[6]);
   return deal;
@@ -67,7 +67,7 @@ void ForEachEntry(const std::vector<std::uint8_t>& bytes, OnAction&& action, OnN
       deal(DealOf(std::span<const std::uint8_t, kDealCards>(bytes.data() + i + 1, kDealCards)));
       i += kDealCards;
     } else {
-      action((byte & kComputerSeat) ? Side::Computer : Side::User, ActionOf(byte));
+      action((byte & kNorthSeat) ? Seat::North : Seat::South, ActionOf(byte));
     }
   }
 }
@@ -101,8 +101,8 @@ void GameRecord::Dealt(const Deal& deal) {
   for (Card card : CardsOf(deal)) bytes_.push_back(ByteOf(card));
 }
 
-void GameRecord::Acted(Side seat, Action action) {
-  const auto seat_bit = seat == Side::Computer ? kComputerSeat : std::uint8_t{0};
+void GameRecord::Acted(Seat seat, Action action) {
+  const auto seat_bit = seat == Seat::North ? kNorthSeat : std::uint8_t{0};
   bytes_.push_back(static_cast<std::uint8_t>(static_cast<unsigned>(action.kind) |
                                              (action.index & 3u) << 4 | seat_bit));
 }
@@ -129,8 +129,8 @@ std::string GameRecord::Text() const {
   std::string text = "rules " + std::to_string(RulesVersion()) + '\n';
   ForEachEntry(
       bytes_,
-      [&](Side seat, Action action) {
-        text += seat == Side::Computer ? "computer " : "player ";
+      [&](Seat seat, Action action) {
+        text += seat == Seat::North ? "computer " : "player ";
         text += TextOf(action) + '\n';
       },
       [&] { text += "new game\n"; },
@@ -150,12 +150,12 @@ bool GameRecord::ReplayOn(Table& table, EventSink& events) const {
   if (RulesVersion() != kRulesVersion) return false;
   std::vector<Deal> deals;
   ForEachEntry(
-      bytes_, [](Side, Action) {}, [] {}, [&](const Deal& deal) { deals.push_back(deal); });
+      bytes_, [](Seat, Action) {}, [] {}, [&](const Deal& deal) { deals.push_back(deal); });
   ReplayedDeals replayed(std::move(deals));
   bool fits = true;
   ForEachEntry(
       bytes_,
-      [&](Side seat, Action action) {
+      [&](Seat seat, Action action) {
         fits = fits && table.Pending().ToAct() == seat && table.Apply(action, replayed, events);
       },
       [&] {

@@ -21,7 +21,7 @@
 #include "game/action.h"
 #include "game/deal_source.h"
 #include "game/events.h"
-#include "game/side.h"
+#include "game/seat.h"
 
 namespace zimbral {
 
@@ -35,7 +35,7 @@ class GameRecord {
   // The table first shows, or shows again: a new game from 0 to 0.
   void NewGame();
   void Dealt(const Deal& deal);
-  void Acted(Side seat, Action action);
+  void Acted(Seat seat, Action action);
 
   std::uint8_t RulesVersion() const { return bytes_[0]; }
   // The compact form: the rules' version, then each entry.

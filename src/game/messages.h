@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/side.h"
+#include "game/seat.h"
 
 namespace zimbral {
 
@@ -31,7 +31,7 @@ enum class MessageId : std::uint8_t {
 
 struct Message {
   MessageId id = MessageId::Tie;
-  Side side = Side::User;  // Points: who gets them
+  Seat side = Seat::South;  // Points: who gets them
   int number = 0;          // Points: how many; the won-round messages: the round 1..3
 
   friend bool operator==(const Message&, const Message&) = default;

@@ -47,7 +47,7 @@ bool Referee::Apply(Table& table, Action action, DealSource& deals, EventSink& e
   return table.Apply(action, recorded, events);
 }
 
-Action Referee::Checked(const Table& table, Action answer, Side seat) {
+Action Referee::Checked(const Table& table, Action answer, Seat seat) {
   if (table.IsLegal(answer)) return answer;
   ActionList open;
   table.LegalActions(open);
@@ -55,7 +55,7 @@ Action Referee::Checked(const Table& table, Action answer, Side seat) {
   const Action instead = open.empty() ? answer : open[0];
   if (!told_[seat]) {
     told_[seat] = true;
-    *errors_ << "zimbral: the " << (seat == Side::Computer ? "computer's" : "player's")
+    *errors_ << "zimbral: the " << (seat == Seat::North ? "computer's" : "player's")
              << " seat answered \"" << TextOf(answer) << "\" at " << TextOf(table.Pending().kind)
              << ", which is not open; \"" << TextOf(instead)
              << "\" is played instead (told once a seat)\n";

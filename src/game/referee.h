@@ -11,7 +11,7 @@
 // window, a test) acts through `Act`.
 //
 //   Referee referee;
-//   referee.Sit(Side::Computer, &computer);
+//   referee.Sit(Seat::North, &computer);
 //   referee.Act(table, Action::Of(ActionKind::Start), deals, events);
 //   // ... the player's actions through referee.Act(table, action, ...)
 #pragma once
@@ -31,8 +31,8 @@ class Referee {
 
   // Seats `player` (which outlives its seat) at `seat`; nullptr leaves the
   // seat empty.
-  void Sit(Side seat, Player* player) { seats_[seat] = player; }
-  Player* At(Side seat) const { return seats_[seat]; }
+  void Sit(Seat seat, Player* player) { seats_[seat] = player; }
+  Player* At(Seat seat) const { return seats_[seat]; }
   // Writes every action applied and every deal drawn from now on into
   // `record` (which outlives the referee's use of it); nullptr records
   // nothing.
@@ -57,13 +57,13 @@ class Referee {
 
  private:
   // The answer when it is open, else the first open action.
-  Action Checked(const Table& table, Action answer, Side seat);
+  Action Checked(const Table& table, Action answer, Seat seat);
   // Applies `action` and records it with the deals it draws.
   bool Apply(Table& table, Action action, DealSource& deals, EventSink& events);
 
-  PerSide<Player*> seats_{};
+  PerSeat<Player*> seats_{};
   std::ostream* errors_;
-  PerSide<bool> told_{};  // the seat's first answer not open was reported
+  PerSeat<bool> told_{};  // the seat's first answer not open was reported
   int replaced_ = 0;
   GameRecord* record_ = nullptr;
 };

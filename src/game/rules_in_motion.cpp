@@ -24,15 +24,15 @@ void RulesInMotion::Begin(Action action) {
 }
 
 void RulesInMotion::Begin(RuleStep step, int a, int b) {
-  const auto side = [](int code) { return code == 0 ? Side::Computer : Side::User; };
+  const auto side = [](int code) { return code == 0 ? Seat::North : Seat::South; };
   const auto round = static_cast<std::uint8_t>(a);
   switch (step) {
     case RuleStep::Start: table_.frames_.push({Procedure::Start}); break;
     case RuleStep::DealNewHand: table_.frames_.push({Procedure::DealNewHand}); break;
     case RuleStep::FinishRound: table_.frames_.push({Procedure::FinishRound}); break;
-    case RuleStep::ComputerTurn: table_.frames_.push({Procedure::ComputerTurn, 0, round}); break;
-    case RuleStep::ComputerOpensHand:
-      table_.frames_.push({Procedure::ComputerOpensHand, 0, round});
+    case RuleStep::NorthTurn: table_.frames_.push({Procedure::NorthTurn, 0, round}); break;
+    case RuleStep::NorthOpensHand:
+      table_.frames_.push({Procedure::NorthOpensHand, 0, round});
       break;
     case RuleStep::AwardStake: AwardStake(side(a)); break;
     case RuleStep::AwardPoints: AwardPoints(side(a), b); break;
@@ -53,8 +53,8 @@ void RulesInMotion::Resume(Frame& f) {
     case Procedure::GoOnAfterRound: GoOnAfterRound(f); break;
     case Procedure::EndHand: EndHand(f); break;
     case Procedure::DealAndPassLead: DealAndPassLead(f); break;
-    case Procedure::ComputerTurn: ComputerTurn(f); break;
-    case Procedure::ComputerOpensHand: ComputerOpensHand(f); break;
+    case Procedure::NorthTurn: NorthTurn(f); break;
+    case Procedure::NorthOpensHand: NorthOpensHand(f); break;
     case Procedure::MakeOffer: MakeOffer(f); break;
     case Procedure::LeadCard: LeadCard(f); break;
     case Procedure::RefuseElevenPointHand: RefuseElevenPointHand(f); break;
@@ -79,7 +79,7 @@ void RulesInMotion::GoTo(Frame next) {
 
 void RulesInMotion::Finish() { table_.frames_.pop(); }
 
-void RulesInMotion::AskComputer(Frame& f, std::uint8_t then, Decision decision) {
+void RulesInMotion::AskNorth(Frame& f, std::uint8_t then, Decision decision) {
   f.at = then;
   table_.pending_ = decision;
   waiting_ = true;
@@ -102,7 +102,7 @@ void RulesInMotion::OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Dec
 
 void RulesInMotion::Tell(const Event& event) { events_.Happened(event, table_); }
 
-void RulesInMotion::TellAnswered(Side caller, Call call, CallAnswer answer) {
+void RulesInMotion::TellAnswered(Seat caller, Call call, CallAnswer answer) {
   Event answered{EventKind::StakeChanged, caller};
   answered.call = call;
   answered.answer = answer;

@@ -17,9 +17,9 @@ bool IsHandCard(int k) { return k >= 1 && k <= 3; }
 // running while allowed, and the commands that are always open.
 bool OpenAtPlayerTurn(const TableState& s, Action a) {
   switch (a.kind) {
-    case ActionKind::PlayCard: return IsHandCard(a.index) && s.HandAt(Side::User, a.index).held;
-    case ActionKind::CallTruco: return s.stake.user_may_call && s.stake.offered != Call::Doze;
-    case ActionKind::Run: return s.user_may_run;
+    case ActionKind::PlayCard: return IsHandCard(a.index) && s.HandAt(Seat::South, a.index).held;
+    case ActionKind::CallTruco: return s.stake.south_may_call && s.stake.offered != Call::Doze;
+    case ActionKind::Run: return s.south_may_run;
     case ActionKind::ToggleRaises:
     case ActionKind::Close: return true;
     default: return false;
@@ -28,9 +28,9 @@ bool OpenAtPlayerTurn(const TableState& s, Action a) {
 
 // A card of the computer's that the rules may play: one it holds, which its
 // strength tells (a played card's strength is 0).
-bool ComputerMayPlay(const TableState& s, Action a) {
+bool NorthMayPlay(const TableState& s, Action a) {
   return a.kind == ActionKind::PlayCard && IsHandCard(a.index) &&
-         s.HandAt(Side::Computer, a.index).strength > 0;
+         s.HandAt(Seat::North, a.index).strength > 0;
 }
 
 constexpr std::uint32_t KindsOf(std::initializer_list<ActionKind> kinds) {
@@ -48,12 +48,12 @@ constexpr bool OneOf(ActionKind kind, std::uint32_t kinds) {
 void Candidates(DecisionKind kind, ActionList& out) {
   using enum ActionKind;
   switch (kind) {
-    case DecisionKind::PlayerTurn:
+    case DecisionKind::SouthTurn:
       for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
       for (ActionKind command : {CallTruco, Run, ToggleRaises, Close}) out.Add(Action::Of(command));
       break;
-    case DecisionKind::ComputerLeads:
-    case DecisionKind::ComputerAnswers:
+    case DecisionKind::NorthLeads:
+    case DecisionKind::NorthAnswers:
       for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
       break;
     default:
@@ -74,15 +74,15 @@ bool Table::IsLegal(Action a) const {
   using enum ActionKind;
   switch (Pending().kind) {
     case DecisionKind::NotStarted: return OneOf(a.kind, KindsOf({Start, Close}));
-    case DecisionKind::PlayerTurn: return OpenAtPlayerTurn(state_, a);
+    case DecisionKind::SouthTurn: return OpenAtPlayerTurn(state_, a);
     case DecisionKind::RaiseOffered:
       return OneOf(a.kind, KindsOf({Accept, Raise, Refuse, Dismiss, Quit}));
     case DecisionKind::PlayAgain: return OneOf(a.kind, KindsOf({Accept, Refuse, Dismiss, Quit}));
-    case DecisionKind::ComputerLeads:
-    case DecisionKind::ComputerAnswers: return ComputerMayPlay(state_, a);
-    case DecisionKind::ComputerHearsCall:
-    case DecisionKind::ComputerElevenHand: return OneOf(a.kind, KindsOf({Accept, Refuse}));
-    case DecisionKind::ComputerMayOffer: return OneOf(a.kind, KindsOf({Raise, Pass}));
+    case DecisionKind::NorthLeads:
+    case DecisionKind::NorthAnswers: return NorthMayPlay(state_, a);
+    case DecisionKind::NorthHearsCall:
+    case DecisionKind::NorthElevenHand: return OneOf(a.kind, KindsOf({Accept, Refuse}));
+    case DecisionKind::NorthMayOffer: return OneOf(a.kind, KindsOf({Raise, Pass}));
     case DecisionKind::Over: return false;
   }
   return false;
@@ -115,7 +115,7 @@ void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& e
 Decision Table::AtRest() const {
   if (state_.quit_requested) return {DecisionKind::Over};
   if (!state_.started) return {DecisionKind::NotStarted};
-  return {DecisionKind::PlayerTurn};
+  return {DecisionKind::SouthTurn};
 }
 
 }  // namespace zimbral

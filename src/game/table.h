@@ -40,8 +40,8 @@ enum class Procedure : std::uint8_t {
   GoOnAfterRound,
   EndHand,
   DealAndPassLead,
-  ComputerTurn,
-  ComputerOpensHand,
+  NorthTurn,
+  NorthOpensHand,
   MakeOffer,
   LeadCard,
   RefuseElevenPointHand,
@@ -80,10 +80,10 @@ enum class RuleStep : std::uint8_t {
   Start,
   DealNewHand,
   FinishRound,
-  ComputerTurn,       // leading round `a`
-  ComputerOpensHand,  // leading round `a`
-  AwardStake,         // to side `a` (0 the computer, 1 the player)
-  AwardPoints,        // `b` points to side `a`
+  NorthTurn,       // leading round `a`
+  NorthOpensHand,  // leading round `a`
+  AwardStake,      // to side `a` (0 the computer, 1 the player)
+  AwardPoints,     // `b` points to side `a`
 };
 
 class Table {

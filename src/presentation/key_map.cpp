@@ -16,13 +16,13 @@ bool Takes(WithModifiers rule, Modifiers held) {
   return false;
 }
 
-bool OpenToUser(TableCommand command, const TableState& state) {
+bool OpenToPlayer(TableCommand command, const TableState& state) {
   switch (command) {
-    case TableCommand::PlayCard1: return state.HandAt(Side::User, 1).held;
-    case TableCommand::PlayCard2: return state.HandAt(Side::User, 2).held;
-    case TableCommand::PlayCard3: return state.HandAt(Side::User, 3).held;
-    case TableCommand::CallTruco: return state.stake.user_may_call;
-    case TableCommand::Run: return state.user_may_run;
+    case TableCommand::PlayCard1: return state.HandAt(Seat::South, 1).held;
+    case TableCommand::PlayCard2: return state.HandAt(Seat::South, 2).held;
+    case TableCommand::PlayCard3: return state.HandAt(Seat::South, 3).held;
+    case TableCommand::CallTruco: return state.stake.south_may_call;
+    case TableCommand::Run: return state.south_may_run;
     default: return true;
   }
 }
@@ -32,7 +32,7 @@ bool OpenToUser(TableCommand command, const TableState& state) {
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
   for (const TableKey& entry : kTableKeys) {
     if (entry.key != key) continue;
-    const bool gives = Takes(entry.modifiers, modifiers) && OpenToUser(entry.command, state);
+    const bool gives = Takes(entry.modifiers, modifiers) && OpenToPlayer(entry.command, state);
     return gives ? entry.command : TableCommand::None;
   }
   return TableCommand::None;

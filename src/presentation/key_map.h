@@ -76,7 +76,7 @@ inline constexpr std::array<TableKey, 13> kTableKeys{{
 }};
 
 // The command of `key` in kTableKeys, when pressed with modifiers it takes
-// and while what it does is open to the user: a card still held, a call or
+// and while what it does is open to the player: a card still held, a call or
 // running allowed.
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state);
 

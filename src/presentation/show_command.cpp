@@ -24,13 +24,13 @@ Event Saying(Message message) {
 }  // namespace
 
 bool Shows(const ShowCommand& command, const Table& table) {
-  if (table.Pending().kind != DecisionKind::PlayerTurn) return false;
+  if (table.Pending().kind != DecisionKind::SouthTurn) return false;
   const TableState& s = table.State();
   const int k = command.index;
   switch (command.kind) {
     case ShowKind::Manilhas:
     case ShowKind::About: return true;
-    case ShowKind::PeekComputer: return IsHandCard(k) && s.HandAt(Side::Computer, k).held;
+    case ShowKind::PeekComputer: return IsHandCard(k) && s.HandAt(Seat::North, k).held;
     case ShowKind::Marker: return IsHandCard(k) && s.RoundAt(k).marked[command.side];
   }
   return false;
@@ -42,9 +42,9 @@ Event ShownBy(const ShowCommand& command) {
     case ShowKind::About: return Opening(DialogId::About);
     case ShowKind::PeekComputer: return Saying({MessageId::DoNotPeek});
     case ShowKind::Marker: {
-      const bool computer = command.side == Side::Computer;
-      return Saying({computer ? MessageId::ComputerWonRound : MessageId::PlayerWonRound, Side::User,
-                     command.index});
+      const bool computer = command.side == Seat::North;
+      return Saying({computer ? MessageId::ComputerWonRound : MessageId::PlayerWonRound,
+                     Seat::South, command.index});
     }
   }
   return Saying({MessageId::DoNotPeek});

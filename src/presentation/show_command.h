@@ -28,15 +28,15 @@ enum class ShowKind : std::uint8_t {
 struct ShowCommand {
   ShowKind kind = ShowKind::Manilhas;
   std::uint8_t index = 0;  // the card or the round 1..3
-  Side side = Side::User;  // the marker's side
+  Seat side = Seat::South;  // the marker's side
 
   friend bool operator==(const ShowCommand&, const ShowCommand&) = default;
 
-  static constexpr ShowCommand Of(ShowKind kind) { return {kind, 0, Side::User}; }
+  static constexpr ShowCommand Of(ShowKind kind) { return {kind, 0, Seat::South}; }
   static constexpr ShowCommand Peek(int k) {
-    return {ShowKind::PeekComputer, std::uint8_t(k), Side::User};
+    return {ShowKind::PeekComputer, std::uint8_t(k), Seat::South};
   }
-  static constexpr ShowCommand Marker(Side side, int round) {
+  static constexpr ShowCommand Marker(Seat side, int round) {
     return {ShowKind::Marker, std::uint8_t(round), side};
   }
 };

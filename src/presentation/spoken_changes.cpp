@@ -21,7 +21,7 @@ bool SameHand(const Hand& a, const Hand& b) {
 
 bool AnyPlayed(const ShownTable& state) {
   for (const Round& round : state.state.rounds) {
-    if (round.played[Side::Computer] || round.played[Side::User]) return true;
+    if (round.played[Seat::North] || round.played[Seat::South]) return true;
   }
   return false;
 }
@@ -29,8 +29,8 @@ bool AnyPlayed(const ShownTable& state) {
 // A side's shown score past 11: the game is over and the table, cleared of
 // the last hand, waits for the answer to "Jogar Novamente?".
 bool GameOver(const ShownTable& state) {
-  return state.state.score_shown[Side::User] > kLastScoreInPlay ||
-         state.state.score_shown[Side::Computer] > kLastScoreInPlay;
+  return state.state.score_shown[Seat::South] > kLastScoreInPlay ||
+         state.state.score_shown[Seat::North] > kLastScoreInPlay;
 }
 
 // A deal happened between the two tables: other cards, or a table cleared
@@ -39,32 +39,32 @@ bool GameOver(const ShownTable& state) {
 bool NewHandDealt(const ShownTable& before, const ShownTable& now) {
   if (!now.state.started || GameOver(now)) return false;
   return !(before.state.vira == now.state.vira) ||
-         !SameHand(before.state.hands[Side::User], now.state.hands[Side::User]) ||
-         (AnyPlayed(before) && !AnyPlayed(now) && now.state.HoldsAll(Side::User));
+         !SameHand(before.state.hands[Seat::South], now.state.hands[Seat::South]) ||
+         (AnyPlayed(before) && !AnyPlayed(now) && now.state.HoldsAll(Seat::South));
 }
 
 // The computer's card of round r lay face down and now shows its face.
 bool TurnedUp(const ShownTable& before, const ShownTable& now, int round) {
   const std::size_t r = static_cast<std::size_t>(round - 1);
-  return now.state.RoundAt(round).played[Side::Computer] &&
-         before.state.RoundAt(round).played[Side::Computer] &&
-         before.looks.played[Side::Computer][r].face_down &&
-         !now.looks.played[Side::Computer][r].face_down;
+  return now.state.RoundAt(round).played[Seat::North] &&
+         before.state.RoundAt(round).played[Seat::North] &&
+         before.looks.played[Seat::North][r].face_down &&
+         !now.looks.played[Seat::North][r].face_down;
 }
 
 // Who put the first card of round 1..3 on the table: the hand's leader, then
 // whoever took the round before (a tie leaves the lead where it was).
-Side LeaderOf(const ShownTable& state, int round) {
-  Side leader = state.state.computer_led_hand ? Side::Computer : Side::User;
+Seat LeaderOf(const ShownTable& state, int round) {
+  Seat leader = state.state.north_led_hand ? Seat::North : Seat::South;
   for (int r = 1; r < round; ++r) {
     const RoundResult result = state.state.RoundAt(r).result;
-    if (result == RoundResult::Computer) leader = Side::Computer;
-    if (result == RoundResult::User) leader = Side::User;
+    if (result == RoundResult::North) leader = Seat::North;
+    if (result == RoundResult::South) leader = Seat::South;
   }
   return leader;
 }
 
-Side Other(Side side) { return side == Side::User ? Side::Computer : Side::User; }
+Seat Other(Seat side) { return side == Seat::South ? Seat::North : Seat::South; }
 
 // The cards put on the table and the rounds decided since `before`.
 void TellRounds(const ShownTable& before, const ShownTable& now,
@@ -72,8 +72,8 @@ void TellRounds(const ShownTable& before, const ShownTable& now,
   for (int r = 1; r <= 3; ++r) {
     const Round& was = before.state.RoundAt(r);
     const Round& is = now.state.RoundAt(r);
-    const Side leader = LeaderOf(now, r);
-    for (Side side : {leader, Other(leader)}) {
+    const Seat leader = LeaderOf(now, r);
+    for (Seat side : {leader, Other(leader)}) {
       if (is.played[side] && !was.played[side]) said.push_back(PlayedSentence(now, r, side));
     }
     if (TurnedUp(before, now, r)) said.push_back(TurnedUpSentence(now, r));
@@ -100,15 +100,15 @@ void TellStake(int stake_before, const ShownTable& now, std::vector<std::string>
 
 void TellScore(const ShownTable& before, const ShownTable& now,
                std::vector<std::string>& said) {
-  if (before.state.score_shown[Side::Computer] == now.state.score_shown[Side::Computer] &&
-      before.state.score_shown[Side::User] == now.state.score_shown[Side::User]) {
+  if (before.state.score_shown[Seat::North] == now.state.score_shown[Seat::North] &&
+      before.state.score_shown[Seat::South] == now.state.score_shown[Seat::South]) {
     return;
   }
   said.push_back(ScoreReadout(now));
-  for (Side side : kSides) {
+  for (Seat side : kSeats) {
     if (now.state.score_shown[side] > kLastScoreInPlay && before.state.score_shown[side] <= kLastScoreInPlay) {
-      said.push_back(side == Side::User ? "Fim de jogo: você venceu."
-                                        : "Fim de jogo: o computador venceu.");
+      said.push_back(side == Seat::South ? "Fim de jogo: você venceu."
+                                         : "Fim de jogo: o computador venceu.");
     }
   }
 }

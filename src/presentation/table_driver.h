@@ -20,7 +20,7 @@ class TableDriver {
  public:
   // The computer and the deals outlive the driver.
   TableDriver(Player& computer, DealSource& deals) : deals_(deals) {
-    referee_.Sit(Side::Computer, &computer);
+    referee_.Sit(Seat::North, &computer);
     referee_.Record(&record_);
   }
   TableDriver(const TableDriver&) = delete;
@@ -42,7 +42,7 @@ class TableDriver {
   void WatchRules(EventSink* watcher) { watcher_ = watcher; }
 
   // The computer that decides from the next decision on.
-  void SeatComputer(Player& computer) { referee_.Sit(Side::Computer, &computer); }
+  void SeatComputer(Player& computer) { referee_.Sit(Seat::North, &computer); }
 
   // The player's action, when it is open now: the rules run and the
   // computer answers up to the player's next decision. False, doing
@@ -60,7 +60,7 @@ class TableDriver {
 
   // Whether the player is at the table: the game has begun, is not ending,
   // and no dialog waits.
-  bool AtPlayerTurn() const { return table_.Pending().kind == DecisionKind::PlayerTurn; }
+  bool AtPlayerTurn() const { return table_.Pending().kind == DecisionKind::SouthTurn; }
 
  private:
   // Hands each event on once the looks have followed it.

@@ -28,12 +28,12 @@ std::string Capitalised(std::string text) {
 }
 
 // "você jogou Cinco de Paus", or empty while the side has no card there.
-std::string PlayedWords(const ShownTable& state, int round, Side side) {
+std::string PlayedWords(const ShownTable& state, int round, Seat side) {
   const Round& r = state.state.RoundAt(round);
   if (!r.played[side]) return {};
   const CardLooks looks = state.looks.played[side][static_cast<std::size_t>(round - 1)];
   const std::string card = looks.face_down ? "uma carta virada para baixo" : CardWords(r.card[side]);
-  return (side == Side::User ? "você jogou " : "o computador jogou ") + card;
+  return (side == Seat::South ? "você jogou " : "o computador jogou ") + card;
 }
 
 std::string PointsWords(int points) {
@@ -50,8 +50,8 @@ const char* RoundWord(int number) {
 std::string HandReadout(const ShownTable& state) {
   std::vector<std::string> held;
   for (std::size_t k = 0; k < 3; ++k) {
-    const HandCard& card = state.state.hands[Side::User][k];
-    if (card.held) held.push_back(ShownCardWords(card.card, state.looks.hands[Side::User][k]));
+    const HandCard& card = state.state.hands[Seat::South][k];
+    if (card.held) held.push_back(ShownCardWords(card.card, state.looks.hands[Seat::South][k]));
   }
   const std::string hand =
       held.empty() ? "Você não tem cartas na mão." : "Suas cartas: " + ListWords(held) + ".";
@@ -62,7 +62,7 @@ std::string TableReadout(const ShownTable& state) {
   std::string readout;
   for (int round = 1; round <= 3; ++round) {
     std::vector<std::string> parts;
-    for (Side side : {Side::User, Side::Computer}) {
+    for (Seat side : {Seat::South, Seat::North}) {
       if (std::string played = PlayedWords(state, round, side); !played.empty()) {
         parts.push_back(std::move(played));
       }
@@ -70,8 +70,8 @@ std::string TableReadout(const ShownTable& state) {
     const RoundResult result = state.state.RoundAt(round).result;
     if (parts.empty() && result == RoundResult::Open) continue;
     std::string words = Capitalised(RoundWord(round)) + ": " + ListWords(parts);
-    if (result == RoundResult::Computer) words += "; o computador ganhou";
-    if (result == RoundResult::User) words += "; você ganhou";
+    if (result == RoundResult::North) words += "; o computador ganhou";
+    if (result == RoundResult::South) words += "; você ganhou";
     if (result == RoundResult::Tie) words += "; empatou";
     readout += (readout.empty() ? "" : " ") + words + ".";
   }
@@ -79,32 +79,31 @@ std::string TableReadout(const ShownTable& state) {
 }
 
 std::string ScoreReadout(const ShownTable& state) {
-  return "Placar: você " + std::to_string(state.state.score_shown[Side::User]) + ", computador " +
-         std::to_string(state.state.score_shown[Side::Computer]) + ".";
+  return "Placar: você " + std::to_string(state.state.score_shown[Seat::South]) + ", computador " +
+         std::to_string(state.state.score_shown[Seat::North]) + ".";
 }
 
 std::string StakeReadout(const ShownTable& state) {
   std::string readout = "A mão vale " + PointsWords(state.state.stake.Stake());
-  if (state.state.stake.user_may_call) {
+  if (state.state.stake.south_may_call) {
     readout += std::string("; você pode pedir ") + CallWord(state.state.stake.offered);
   }
   return readout + ".";
 }
 
-std::string PlayedSentence(const ShownTable& state, int round, Side side) {
+std::string PlayedSentence(const ShownTable& state, int round, Seat side) {
   return Capitalised(PlayedWords(state, round, side)) + ".";
 }
 
 std::string TurnedUpSentence(const ShownTable& state, int round) {
-  return "O computador desvirou " + CardWords(state.state.RoundAt(round).card[Side::Computer]) +
-         ".";
+  return "O computador desvirou " + CardWords(state.state.RoundAt(round).card[Seat::North]) + ".";
 }
 
 std::string RoundResultSentence(RoundResult result, int round) {
   const std::string word = RoundWord(round);
   switch (result) {
-    case RoundResult::Computer: return "O computador ganhou a " + word + ".";
-    case RoundResult::User: return "Você ganhou a " + word + ".";
+    case RoundResult::North: return "O computador ganhou a " + word + ".";
+    case RoundResult::South: return "Você ganhou a " + word + ".";
     case RoundResult::Tie: return "A " + word + " empatou.";
     case RoundResult::Open: break;
   }

@@ -33,7 +33,7 @@ const char* RoundWord(int number);
 
 // "Você jogou Cinco de Paus." or "O computador jogou Rei de Ouros.", the
 // card as it shows on the table.
-std::string PlayedSentence(const ShownTable& state, int round, Side side);
+std::string PlayedSentence(const ShownTable& state, int round, Seat side);
 
 // "O computador desvirou Ás de Ouros.": the computer's card of the round,
 // laid face down, now shows its face.

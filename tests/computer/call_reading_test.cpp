@@ -27,9 +27,9 @@ double TrustAfterGames(FairComputer& caller, int times) {
     Table table;
     table.Apply(Action::Of(ActionKind::Start), deals, events);
     while (table.Pending().kind != DecisionKind::PlayAgain) {
-      const bool computer_decides = table.Pending().ForComputer();
+      const bool computer_decides = table.Pending().ForNorth();
       if (computer_decides) {
-        for (int time = 0; time < times; ++time) reading.Observe(FairView(table, Side::Computer));
+        for (int time = 0; time < times; ++time) reading.Observe(FairView(table, Seat::North));
       }
       const Action action = computer_decides ? computer.Decide(table) : caller.Decide(table);
       EXPECT_TRUE(table.Apply(action, deals, events));

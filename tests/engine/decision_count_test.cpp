@@ -72,7 +72,7 @@ struct Position {
   const char* name;
   std::vector<std::string> cards;  // the player's three, the computer's three, the vira
   int computer_score, player_score;
-  bool computer_leads;
+  bool north_leads;
   long long decisions;
 };
 
@@ -104,7 +104,7 @@ TEST(DecisionCount, EveryMoveOfAHandFromFixedPositions) {
     s.score_shown = s.score;
     HandEnd events;
     table.RunStep(RuleStep::DealNewHand, 0, 0, deals, events);
-    if (p.computer_leads) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, events);
+    if (p.north_leads) table.RunStep(RuleStep::NorthTurn, 1, 0, deals, events);
     EXPECT_EQ(DecisionsToHandEnd(table, deals), p.decisions) << p.name;
   }
 }

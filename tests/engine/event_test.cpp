@@ -37,21 +37,21 @@ class EventsAgainstTable final : public EventSink {
         ASSERT_TRUE(first_in_round_[event.round - 1u].has_value());
         EXPECT_EQ(event.leader, *first_in_round_[event.round - 1u]) << "round " << int(event.round);
         EXPECT_EQ(event.winner, s.RoundAt(event.round).result);
-        if (event.round == 2 && s.RoundAt(1).result == RoundResult::Tie && s.computer_led_hand) {
+        if (event.round == 2 && s.RoundAt(1).result == RoundResult::Tie && s.north_led_hand) {
           ++ties_after_computer_lead;
-          EXPECT_EQ(event.leader, Side::User);
+          EXPECT_EQ(event.leader, Seat::South);
         }
         break;
       }
       case EventKind::StakeChanged: {
         const CallState state = s.stake[event.call];
-        if (event.side == Side::User) {
-          EXPECT_EQ(state, event.answer == CallAnswer::Accepted ? CallState::ComputerAccepted
+        if (event.side == Seat::South) {
+          EXPECT_EQ(state, event.answer == CallAnswer::Accepted ? CallState::NorthAccepted
                                                                 : CallState::Open);
         } else if (event.answer == CallAnswer::Accepted) {
-          EXPECT_EQ(state, CallState::UserAccepted);
+          EXPECT_EQ(state, CallState::SouthAccepted);
         } else if (event.answer == CallAnswer::Raised) {
-          EXPECT_EQ(s.stake[NextCall(event.call)], CallState::RaisedByUser);
+          EXPECT_EQ(s.stake[NextCall(event.call)], CallState::RaisedBySouth);
         }
         ++answers[static_cast<int>(event.answer)];
         break;
@@ -73,7 +73,7 @@ class EventsAgainstTable final : public EventSink {
   std::array<int, 3> answers{};
 
  private:
-  std::array<std::optional<Side>, 3> first_in_round_{};
+  std::array<std::optional<Seat>, 3> first_in_round_{};
   std::optional<Decision> dialog_asks_;
 };
 
@@ -85,7 +85,7 @@ TEST(Events, TellTheSlotTheLeadTheWinnerTheCallAndTheDialogsQuestion) {
   RandomComputer player(2);
   EventsAgainstTable events;
   Referee referee;
-  referee.Sit(Side::Computer, &computer);
+  referee.Sit(Seat::North, &computer);
   Table table;
   ASSERT_TRUE(table.Apply(Action::Of(ActionKind::Start), deals, events));
   for (int step = 0; step < 20000; ++step) {

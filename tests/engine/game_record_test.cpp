@@ -68,14 +68,14 @@ TEST(GameRecord, GamesOfAnySeedReplayEventForEventFromAFewBytesADecision) {
     Counted player(named(c.player));
     GameRecord record;
     Referee referee;
-    referee.Sit(Side::Computer, &computer);
+    referee.Sit(Seat::North, &computer);
     referee.Record(&record);
     Table table;
     HeardEvents played;
     // The player sits down once the table waits for it, lest the referee
     // play on for ever.
     referee.RunStep(table, RuleStep::Start, 0, 0, deals, played);
-    referee.Sit(Side::User, &player);
+    referee.Sit(Seat::South, &player);
     // Play on to the third "Jogar Novamente?".
     int games = 0;
     while (games < 3 && referee.Step(table, deals, played)) {
@@ -100,7 +100,7 @@ TEST(GameRecord, ReadsAsText) {
   NormalComputer computer;
   GameRecord record;
   Referee referee;
-  referee.Sit(Side::Computer, &computer);
+  referee.Sit(Seat::North, &computer);
   referee.Record(&record);
   Table table;
   NoEvents events;
@@ -118,7 +118,7 @@ TEST(GameRecord, ReadsAsText) {
 
 TEST(GameRecord, RefusesWhatIsNoRecordAndWhatDoesNotFitTheTable) {
   GameRecord record;
-  record.Acted(Side::User, Action::Of(ActionKind::Start));
+  record.Acted(Seat::South, Action::Of(ActionKind::Start));
   const std::vector<std::uint8_t> good = record.Bytes();
   const std::vector<std::vector<std::uint8_t>> no_records{
       {},                                             // no version
@@ -136,7 +136,7 @@ TEST(GameRecord, RefusesWhatIsNoRecordAndWhatDoesNotFitTheTable) {
   EXPECT_FALSE(record.ReplayOn(table, events));
   // A card before the start is not open.
   GameRecord early;
-  early.Acted(Side::User, Action::Card(1));
+  early.Acted(Seat::South, Action::Card(1));
   Table other;
   EXPECT_FALSE(early.ReplayOn(other, events));
   // Other rules.

@@ -27,7 +27,7 @@ void RandomInput(ScriptedTable& table, Pick&& pick) {
   } else if (roll < 75) {
     table.Key(Key::F7, Modifiers{pick(2) == 0, false, false});
   } else if (roll < 79) {
-    if (s.user_may_run) table.Act(Action::Of(ActionKind::Run));
+    if (s.south_may_run) table.Act(Action::Of(ActionKind::Run));
   } else if (roll < 81) {
     table.Key(Key::F8, none);
   } else if (roll < 84) {
@@ -40,7 +40,7 @@ void RandomInput(ScriptedTable& table, Pick&& pick) {
     table.Show(ShowCommand::Of(ShowKind::About));
   } else if (roll < 93) {
     const int marker = pick(6);  // the computer's three, then the player's
-    table.Show(ShowCommand::Marker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1));
+    table.Show(ShowCommand::Marker(marker < 3 ? Seat::North : Seat::South, marker % 3 + 1));
   } else if (roll < 96) {
     table.Menu(pick(7));
   } else if (roll < 99) {

@@ -74,8 +74,8 @@ TEST(Referee, WrongAnswersAtBothSeatsStillPlayWholeGames) {
   WrongAnswers wrong;
   std::ostringstream errors;
   Referee referee(errors);
-  referee.Sit(Side::Computer, &wrong);
-  referee.Sit(Side::User, &wrong);
+  referee.Sit(Seat::North, &wrong);
+  referee.Sit(Seat::South, &wrong);
   Table table;
   ASSERT_TRUE(table.Apply(Action::Of(ActionKind::Start), deals, events));
   int decisions = 0;
@@ -86,10 +86,10 @@ TEST(Referee, WrongAnswersAtBothSeatsStillPlayWholeGames) {
   EXPECT_EQ(referee.Replaced(), decisions);
   // Playing its first card, accepting everything and raising whenever it
   // may, the stand-in reaches every decision but the computer hearing a call.
-  EXPECT_EQ(wrong.asked, (std::set<DecisionKind>{
-                             DecisionKind::PlayerTurn, DecisionKind::RaiseOffered,
-                             DecisionKind::PlayAgain, DecisionKind::ComputerLeads,
-                             DecisionKind::ComputerAnswers, DecisionKind::ComputerMayOffer}));
+  EXPECT_EQ(wrong.asked,
+            (std::set<DecisionKind>{DecisionKind::SouthTurn, DecisionKind::RaiseOffered,
+                                    DecisionKind::PlayAgain, DecisionKind::NorthLeads,
+                                    DecisionKind::NorthAnswers, DecisionKind::NorthMayOffer}));
   // Told once for each seat.
   std::istringstream told(errors.str());
   int lines = 0;
@@ -131,15 +131,15 @@ TEST(Referee, AWrongAnswerIsReplacedByTheFirstOpenActionAtEveryKindOfDecision) {
       EXPECT_FALSE(errors.str().empty());
       seen.insert(table.Pending().kind);
       if (table.Pending().kind == DecisionKind::PlayAgain) break;
-      Player& next = table.Pending().ForComputer() ? static_cast<Player&>(computer) : player;
+      Player& next = table.Pending().ForNorth() ? static_cast<Player&>(computer) : player;
       ASSERT_TRUE(table.Apply(next.Decide(table), deals, events));
     }
   }
-  EXPECT_EQ(seen, (std::set<DecisionKind>{
-                      DecisionKind::PlayerTurn, DecisionKind::RaiseOffered, DecisionKind::PlayAgain,
-                      DecisionKind::ComputerLeads, DecisionKind::ComputerAnswers,
-                      DecisionKind::ComputerHearsCall, DecisionKind::ComputerMayOffer,
-                      DecisionKind::ComputerElevenHand}));
+  EXPECT_EQ(seen,
+            (std::set<DecisionKind>{DecisionKind::SouthTurn, DecisionKind::RaiseOffered,
+                                    DecisionKind::PlayAgain, DecisionKind::NorthLeads,
+                                    DecisionKind::NorthAnswers, DecisionKind::NorthHearsCall,
+                                    DecisionKind::NorthMayOffer, DecisionKind::NorthElevenHand}));
 }
 
 }  // namespace

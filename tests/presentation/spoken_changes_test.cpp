@@ -30,14 +30,14 @@ constexpr Card kD11{11, Suit::Diamonds};
 ShownTable Dealt() {
   ShownTable state;
   state.state.started = true;
-  state.state.hands[Side::User] = {{{kC5}, {kD13}, {kS1}}};
-  state.state.hands[Side::Computer] = {{{kH2}, {kS7}, {kC12}}};
+  state.state.hands[Seat::South] = {{{kC5}, {kD13}, {kS1}}};
+  state.state.hands[Seat::North] = {{{kH2}, {kS7}, {kC12}}};
   state.state.vira = kD11;
   return state;
 }
 
 // `side` puts hand card k on the table in round r.
-void Play(ShownTable& state, Side side, int k, int r) {
+void Play(ShownTable& state, Seat side, int k, int r) {
   HandCard& card = state.state.HandAt(side, k);
   card.held = false;
   state.state.RoundAt(r).card[side] = card.card;
@@ -56,9 +56,9 @@ struct Case {
 void Nothing(ShownTable&) {}
 
 void FirstRoundToComputer(ShownTable& s) {
-  Play(s, Side::User, 1, 1);
-  Play(s, Side::Computer, 1, 1);
-  s.state.RoundAt(1).result = RoundResult::Computer;
+  Play(s, Seat::South, 1, 1);
+  Play(s, Seat::North, 1, 1);
+  s.state.RoundAt(1).result = RoundResult::North;
 }
 
 const Case kCases[] = {
@@ -77,66 +77,66 @@ const Case kCases[] = {
      FirstRoundToComputer,
      [](ShownTable& s) {
        FirstRoundToComputer(s);
-       Play(s, Side::Computer, 2, 2);
+       Play(s, Seat::North, 2, 2);
      },
      {"O computador jogou Sete de Espadas."}},
     {"the computer leads a round after taking the last, the player answers, a tie",
      FirstRoundToComputer,
      [](ShownTable& s) {
        FirstRoundToComputer(s);
-       Play(s, Side::User, 2, 2);
-       Play(s, Side::Computer, 2, 2);
+       Play(s, Seat::South, 2, 2);
+       Play(s, Seat::North, 2, 2);
        s.state.RoundAt(2).result = RoundResult::Tie;
      },
      {"O computador jogou Sete de Espadas.", "Você jogou Rei de Ouros.", "A segunda empatou."}},
     {"a card laid face down is not named",
      Nothing,
      [](ShownTable& s) {
-       Play(s, Side::Computer, 3, 1);
-       s.looks.played[Side::Computer][0].face_down = true;
+       Play(s, Seat::North, 3, 1);
+       s.looks.played[Seat::North][0].face_down = true;
      },
      {"O computador jogou uma carta virada para baixo."}},
     {"the player answers a card laid face down, which turns up, and takes the round",
      [](ShownTable& s) {
-       Play(s, Side::Computer, 3, 1);
-       s.looks.played[Side::Computer][0].face_down = true;
+       Play(s, Seat::North, 3, 1);
+       s.looks.played[Seat::North][0].face_down = true;
      },
      [](ShownTable& s) {
-       Play(s, Side::Computer, 3, 1);
-       Play(s, Side::User, 3, 1);
-       s.state.RoundAt(1).result = RoundResult::User;
+       Play(s, Seat::North, 3, 1);
+       Play(s, Seat::South, 3, 1);
+       s.state.RoundAt(1).result = RoundResult::South;
      },
      {"Você jogou Ás de Espadas.", "O computador desvirou Dama de Paus.",
       "Você ganhou a primeira."}},
     {"the player takes a round",
      [](ShownTable& s) {
-       Play(s, Side::User, 3, 1);
-       Play(s, Side::Computer, 1, 1);
+       Play(s, Seat::South, 3, 1);
+       Play(s, Seat::North, 1, 1);
      },
      [](ShownTable& s) {
-       Play(s, Side::User, 3, 1);
-       Play(s, Side::Computer, 1, 1);
-       s.state.RoundAt(1).result = RoundResult::User;
+       Play(s, Seat::South, 3, 1);
+       Play(s, Seat::North, 1, 1);
+       s.state.RoundAt(1).result = RoundResult::South;
      },
      {"Você ganhou a primeira."}},
     {"truco accepted",
      Nothing,
      [](ShownTable& s) {
-       s.state.stake[Call::Truco] = CallState::UserAccepted;
+       s.state.stake[Call::Truco] = CallState::SouthAccepted;
        s.state.stake.offered = Call::Seis;
      },
      {"Truco aceito. A mão vale 3 pontos; você pode pedir Seis."}},
     {"points shown",
      Nothing,
-     [](ShownTable& s) { s.state.score_shown[Side::Computer] = 3; },
+     [](ShownTable& s) { s.state.score_shown[Seat::North] = 3; },
      {"Placar: você 0, computador 3."}},
     {"points the rules gave but the label does not show yet",
      Nothing,
-     [](ShownTable& s) { s.state.score[Side::Computer] = 3; },
+     [](ShownTable& s) { s.state.score[Seat::North] = 3; },
      {}},
     {"the game won",
-     [](ShownTable& s) { s.state.score_shown[Side::User] = 10; },
-     [](ShownTable& s) { s.state.score_shown[Side::User] = 13; },
+     [](ShownTable& s) { s.state.score_shown[Seat::South] = 10; },
+     [](ShownTable& s) { s.state.score_shown[Seat::South] = 13; },
      {"Placar: você 13, computador 0.", "Fim de jogo: você venceu."}},
     {"the game started, nothing dealt yet",
      [](ShownTable& s) { s = ShownTable{}; },
@@ -148,26 +148,26 @@ const Case kCases[] = {
     {"the game won, the table cleared of the last hand before the question",
      [](ShownTable& s) {
        FirstRoundToComputer(s);
-       s.state.score_shown[Side::User] = 12;
+       s.state.score_shown[Seat::South] = 12;
      },
-     [](ShownTable& s) { s.state.score_shown[Side::User] = 12; },
+     [](ShownTable& s) { s.state.score_shown[Seat::South] = 12; },
      {}},
     {"the game lost",
-     [](ShownTable& s) { s.state.score_shown[Side::Computer] = 11; },
-     [](ShownTable& s) { s.state.score_shown[Side::Computer] = 12; },
+     [](ShownTable& s) { s.state.score_shown[Seat::North] = 11; },
+     [](ShownTable& s) { s.state.score_shown[Seat::North] = 12; },
      {"Placar: você 0, computador 12.", "Fim de jogo: o computador venceu."}},
     {"the points of a hand, then the next hand, which the computer opens",
      [](ShownTable& s) {
        FirstRoundToComputer(s);
-       s.state.stake[Call::Truco] = CallState::UserAccepted;
+       s.state.stake[Call::Truco] = CallState::SouthAccepted;
      },
      [](ShownTable& s) {
-       s.state.hands[Side::User] = {{{kH2}, {kS7}, {kC12}}};
-       s.state.hands[Side::Computer] = {{{kC5}, {kD13}, {kS1}}};
+       s.state.hands[Seat::South] = {{{kH2}, {kS7}, {kC12}}};
+       s.state.hands[Seat::North] = {{{kC5}, {kD13}, {kS1}}};
        s.state.vira = Card{3, Suit::Hearts};
-       s.state.score_shown[Side::Computer] = 3;
-       s.state.computer_led_hand = true;
-       Play(s, Side::Computer, 2, 1);
+       s.state.score_shown[Seat::North] = 3;
+       s.state.north_led_hand = true;
+       Play(s, Seat::North, 2, 1);
      },
      {"Placar: você 0, computador 3.",
       "Nova mão. Suas cartas: Dois de Copas, Sete de Espadas e Dama de Paus. Vira: Três de "
@@ -191,7 +191,7 @@ TEST_P(SpokenChangesTest, SaysWhatChangedInOrder) {
   const std::vector<std::string> said = SpokenChanges(before, now);
   EXPECT_EQ(said, c.said) << c.what;
   // The computer's cards in hand show their backs: none is ever named.
-  for (const HandCard& card : now.state.hands[Side::Computer]) {
+  for (const HandCard& card : now.state.hands[Seat::North]) {
     if (!card.held) continue;
     for (const std::string& sentence : said) {
       EXPECT_EQ(sentence.find(CardWords(card.card)), std::string::npos) << sentence;
@@ -208,18 +208,18 @@ TEST(TableReadoutTest, ReadsHandTableScoreAndStake) {
   EXPECT_EQ(TableReadout(s), "Mesa vazia.");
   EXPECT_EQ(StakeReadout(s), "A mão vale 1 ponto; você pode pedir Truco.");
   FirstRoundToComputer(s);
-  Play(s, Side::Computer, 2, 2);
-  s.state.stake[Call::Truco] = CallState::ComputerAccepted;
+  Play(s, Seat::North, 2, 2);
+  s.state.stake[Call::Truco] = CallState::NorthAccepted;
   s.state.stake.offered = Call::Seis;
-  s.state.stake.user_may_call = false;
-  s.state.score_shown[Side::User] = 4;
+  s.state.stake.south_may_call = false;
+  s.state.score_shown[Seat::South] = 4;
   EXPECT_EQ(HandReadout(s), "Suas cartas: Rei de Ouros e Ás de Espadas. Vira: Valete de Ouros.");
   EXPECT_EQ(TableReadout(s),
             "Primeira: você jogou Cinco de Paus e o computador jogou Dois de Copas; o "
             "computador ganhou. Segunda: o computador jogou Sete de Espadas.");
   EXPECT_EQ(ScoreReadout(s), "Placar: você 4, computador 0.");
   EXPECT_EQ(StakeReadout(s), "A mão vale 3 pontos.");
-  for (int k = 2; k <= 3; ++k) s.state.HandAt(Side::User, k).held = false;
+  for (int k = 2; k <= 3; ++k) s.state.HandAt(Seat::South, k).held = false;
   EXPECT_EQ(HandReadout(s), "Você não tem cartas na mão. Vira: Valete de Ouros.");
 }
 

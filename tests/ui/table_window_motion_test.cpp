@@ -88,8 +88,8 @@ TEST_F(TableMotionTest, InputDuringAMotionLandsEveryCardAtOnceAndActs) {
 
   QTest::keyClick(KeyTarget(), Qt::Key_F3);
   const TableState& state = window_.State();
-  EXPECT_EQ(state.RoundAt(1).result, RoundResult::User);
-  EXPECT_TRUE(state.rounds[1].played[Side::User]) << "the key did not play the second card";
+  EXPECT_EQ(state.RoundAt(1).result, RoundResult::South);
+  EXPECT_TRUE(state.rounds[1].played[Seat::South]) << "the key did not play the second card";
   EXPECT_FALSE(Control<CardWidget>("pSua")->Away());
   EXPECT_FALSE(Control<CardWidget>("pMinha")->Away());
   EXPECT_TRUE(Control("PrimeiraSua")->isVisible());

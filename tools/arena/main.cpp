@@ -33,11 +33,11 @@ struct Options {
 };
 
 struct Tally {
-  PerSide<long> wins_at{};   // the wins in each seat
-  PerSide<long> games_at{};  // the games played in each seat
+  PerSeat<long> wins_at{};   // the wins in each seat
+  PerSeat<long> games_at{};  // the games played in each seat
   long points = 0;
   DecisionTimes times;
-  long Wins() const { return wins_at[Side::Computer] + wins_at[Side::User]; }
+  long Wins() const { return wins_at[Seat::North] + wins_at[Seat::South]; }
 };
 
 constexpr const char* kUsage =
@@ -74,7 +74,7 @@ double Percentile(DecisionTimes& times, double share) {
   return times[static_cast<std::size_t>(at)];
 }
 
-const char* SeatName(Side side) { return side == Side::Computer ? "computer" : "player"; }
+const char* SeatName(Seat side) { return side == Seat::North ? "computer" : "player"; }
 
 QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long hands) {
   const WinInterval interval = WilsonInterval(tally.Wins(), games);
@@ -84,10 +84,10 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
       {"win_rate", static_cast<double>(tally.Wins()) / static_cast<double>(games)},
       {"win_rate_low", interval.low},
       {"win_rate_high", interval.high},
-      {"wins_as_computer", static_cast<double>(tally.wins_at[Side::Computer])},
-      {"games_as_computer", static_cast<double>(tally.games_at[Side::Computer])},
-      {"wins_as_player", static_cast<double>(tally.wins_at[Side::User])},
-      {"games_as_player", static_cast<double>(tally.games_at[Side::User])},
+      {"wins_as_computer", static_cast<double>(tally.wins_at[Seat::North])},
+      {"games_as_computer", static_cast<double>(tally.games_at[Seat::North])},
+      {"wins_as_player", static_cast<double>(tally.wins_at[Seat::South])},
+      {"games_as_player", static_cast<double>(tally.games_at[Seat::South])},
       {"points_per_hand", static_cast<double>(tally.points) / static_cast<double>(hands)},
       {"decisions", static_cast<double>(tally.times.size())},
       {"decision_us_p50", Percentile(tally.times, 0.50)},
@@ -97,15 +97,16 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
 
 void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
   const WinInterval interval = WilsonInterval(tally.Wins(), games);
-  std::printf("%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
-              "as the player %ld/%ld), %.3f points per hand, decisions %zu, p50 %.1f us, "
-              "p99 %.1f us\n",
-              name.c_str(), tally.Wins(), games,
-              100.0 * static_cast<double>(tally.Wins()) / static_cast<double>(games),
-              100.0 * interval.low, 100.0 * interval.high, tally.wins_at[Side::Computer],
-              tally.games_at[Side::Computer], tally.wins_at[Side::User], tally.games_at[Side::User],
-              static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
-              Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
+  std::printf(
+      "%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
+      "as the player %ld/%ld), %.3f points per hand, decisions %zu, p50 %.1f us, "
+      "p99 %.1f us\n",
+      name.c_str(), tally.Wins(), games,
+      100.0 * static_cast<double>(tally.Wins()) / static_cast<double>(games), 100.0 * interval.low,
+      100.0 * interval.high, tally.wins_at[Seat::North], tally.games_at[Seat::North],
+      tally.wins_at[Seat::South], tally.games_at[Seat::South],
+      static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
+      Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
 }
 
 int RunArena(const Options& options) {
@@ -126,11 +127,11 @@ int RunArena(const Options& options) {
   QJsonArray games;
   for (long g = 0; g < options.games; ++g) {
     const int at_computer = static_cast<int>(g % 2);  // contender 0 first, then 1
-    PerSide<int> contender_at;
-    contender_at[Side::Computer] = at_computer;
-    contender_at[Side::User] = 1 - at_computer;
-    PerSide<DecisionTimes*> times;
-    for (Side side : kSides) times[side] = &tallies[contender_at[side]].times;
+    PerSeat<int> contender_at;
+    contender_at[Seat::North] = at_computer;
+    contender_at[Seat::South] = 1 - at_computer;
+    PerSeat<DecisionTimes*> times;
+    for (Seat side : kSeats) times[side] = &tallies[contender_at[side]].times;
     const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
                                        deals, times);
     if (result.broken) {
@@ -138,9 +139,9 @@ int RunArena(const Options& options) {
                    g + 1);
       return 1;
     }
-    const Side winner = result.score[Side::Computer] > 11 ? Side::Computer : Side::User;
+    const Seat winner = result.score[Seat::North] > 11 ? Seat::North : Seat::South;
     hands += result.hands;
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       tallies[contender_at[side]].points += result.score[side];
       ++tallies[contender_at[side]].games_at[side];
     }
@@ -150,13 +151,13 @@ int RunArena(const Options& options) {
     if (options.json) {
       games.append(QJsonObject{{"computer", QString::fromStdString(computer_name)},
                                {"player", QString::fromStdString(player_name)},
-                               {"computer_score", result.score[Side::Computer]},
-                               {"player_score", result.score[Side::User]},
+                               {"computer_score", result.score[Seat::North]},
+                               {"player_score", result.score[Seat::South]},
                                {"hands", result.hands}});
     } else if (!options.quiet) {
       std::printf("game %ld: %s (%s) %d x %d %s (%s), %d hands\n", g + 1, computer_name.c_str(),
-                  SeatName(Side::Computer), result.score[Side::Computer], result.score[Side::User],
-                  player_name.c_str(), SeatName(Side::User), result.hands);
+                  SeatName(Seat::North), result.score[Seat::North], result.score[Seat::South],
+                  player_name.c_str(), SeatName(Seat::South), result.hands);
     }
   }
   if (options.json) {

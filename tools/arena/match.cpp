@@ -44,15 +44,15 @@ class TimedPlayer final : public Player {
 }  // namespace
 
 GameResult PlayGame(Player& computer, Player& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times) {
+                    PerSeat<DecisionTimes*> times) {
   Table table;
   HandCount count;
   GameResult result;
-  TimedPlayer timed_computer(computer, *times[Side::Computer]);
-  TimedPlayer timed_player(player, *times[Side::User]);
+  TimedPlayer timed_computer(computer, *times[Seat::North]);
+  TimedPlayer timed_player(player, *times[Seat::South]);
   Referee referee;
-  referee.Sit(Side::Computer, &timed_computer);
-  referee.Sit(Side::User, &timed_player);
+  referee.Sit(Seat::North, &timed_computer);
+  referee.Sit(Seat::South, &timed_player);
   table.Apply(Action::Of(ActionKind::Start), deals, count);
   for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
     if (step == kMostSteps || !referee.Step(table, deals, count) || referee.Replaced() > 0) {

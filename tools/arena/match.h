@@ -9,7 +9,7 @@
 
 #include "game/deal_source.h"
 #include "game/player.h"
-#include "game/side.h"
+#include "game/seat.h"
 
 namespace zimbral {
 
@@ -17,7 +17,7 @@ namespace zimbral {
 using DecisionTimes = std::vector<float>;
 
 struct GameResult {
-  PerSide<int> score{};
+  PerSeat<int> score{};
   int hands = 0;
   // The game broke off: a contender answered with an action the rules do
   // not hold open, or the game ran past any sensible length.
@@ -26,6 +26,6 @@ struct GameResult {
 
 // Plays a game from the first deal until a side passes 11.
 GameResult PlayGame(Player& computer, Player& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times);
+                    PerSeat<DecisionTimes*> times);
 
 }  // namespace zimbral

@@ -68,20 +68,20 @@ const std::map<std::string, Click>& Clicks() {
       {"Button2", ShowCommand::Of(ShowKind::About)},
       {"BtTruco", Action::Of(ActionKind::CallTruco)},
       {"BtCorrer", Action::Of(ActionKind::Run)},
-      {"PrimeiraMinha", ShowCommand::Marker(Side::Computer, 1)},
-      {"SegundaMinha", ShowCommand::Marker(Side::Computer, 2)},
-      {"TerceiraMinha", ShowCommand::Marker(Side::Computer, 3)},
-      {"PrimeiraSua", ShowCommand::Marker(Side::User, 1)},
-      {"SegundaSua", ShowCommand::Marker(Side::User, 2)},
-      {"TerceiraSua", ShowCommand::Marker(Side::User, 3)},
+      {"PrimeiraMinha", ShowCommand::Marker(Seat::North, 1)},
+      {"SegundaMinha", ShowCommand::Marker(Seat::North, 2)},
+      {"TerceiraMinha", ShowCommand::Marker(Seat::North, 3)},
+      {"PrimeiraSua", ShowCommand::Marker(Seat::South, 1)},
+      {"SegundaSua", ShowCommand::Marker(Seat::South, 2)},
+      {"TerceiraSua", ShowCommand::Marker(Seat::South, 3)},
   };
   return kClicks;
 }
 
-// The sides of AwardStake and AwardPoints: 1 the computer, 2 the user.
-std::optional<Side> ParseSide(const std::string& text) {
-  if (text == "1") return Side::Computer;
-  if (text == "2") return Side::User;
+// The sides of AwardStake and AwardPoints: 1 the computer, 2 the player.
+std::optional<Seat> ParseSeat(const std::string& text) {
+  if (text == "1") return Seat::North;
+  if (text == "2") return Seat::South;
   return std::nullopt;
 }
 
@@ -265,7 +265,7 @@ class Checker {
       if (!IsWholeNumber(c.args[i])) return Malformed{c.line, "not a whole number: " + c.args[i]};
     }
     const bool awards = c.args[0] == "AwardStake" || c.args[0] == "AwardPoints";
-    if (awards && !ParseSide(c.args[1])) return Malformed{c.line, "a side is 1 or 2"};
+    if (awards && !ParseSeat(c.args[1])) return Malformed{c.line, "a side is 1 or 2"};
     const bool leads_round = c.args[0] == "ComputerTurn" || c.args[0] == "ComputerOpensHand";
     if (leads_round && (std::stoi(c.args[1]) < 1 || std::stoi(c.args[1]) > 3)) {
       return Malformed{c.line, "a round is 1, 2 or 3"};
@@ -369,11 +369,11 @@ class Runner {
 
   void Call(const std::vector<std::string>& args) {
     const auto number = [&](std::size_t i) { return std::stoi(args[i]); };
-    const auto side = [&] { return *ParseSide(args[1]) == Side::Computer ? 0 : 1; };
+    const auto side = [&] { return *ParseSeat(args[1]) == Seat::North ? 0 : 1; };
     if (args[0] == "DealNewHand") table_.Step(RuleStep::DealNewHand);
     if (args[0] == "FinishRound") table_.Step(RuleStep::FinishRound);
-    if (args[0] == "ComputerTurn") table_.Step(RuleStep::ComputerTurn, number(1));
-    if (args[0] == "ComputerOpensHand") table_.Step(RuleStep::ComputerOpensHand, number(1));
+    if (args[0] == "ComputerTurn") table_.Step(RuleStep::NorthTurn, number(1));
+    if (args[0] == "ComputerOpensHand") table_.Step(RuleStep::NorthOpensHand, number(1));
     if (args[0] == "AwardStake") table_.Step(RuleStep::AwardStake, side());
     if (args[0] == "AwardPoints") table_.Step(RuleStep::AwardPoints, side(), number(2));
   }

@@ -106,8 +106,8 @@ void ScriptedTable::Happened(const Event& event, const Table& table) {
   switch (event.kind) {
     case EventKind::HandDealt: {
       const TableState& s = table.State();
-      trace_ << "deal: " << HandText(s.hands[Side::User]) << " | "
-             << HandText(s.hands[Side::Computer]) << " | vira " << FaceName(s.vira) << '\n';
+      trace_ << "deal: " << HandText(s.hands[Seat::South]) << " | "
+             << HandText(s.hands[Seat::North]) << " | vira " << FaceName(s.vira) << '\n';
       break;
     }
     case EventKind::MessageShown: {
