@@ -2,7 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The two sides of the table, and what each side has one of.
+// The seats at the table, named after their place, and what each seat has
+// one of. North, at the top of the window, is the computer's; South, at the
+// bottom, the player's. The game of two is not symmetric: North offers its
+// raises through dialogs and South calls with the Truco button, North's
+// messages say "Eu" and "Mim" and South's "Você"; the rules keep those
+// differences, and whoever decides from a seat is a Player (player.h).
 #pragma once
 
 #include <array>
@@ -16,7 +21,7 @@ inline constexpr std::array<Seat, 2> kSeats{Seat::North, Seat::South};
 
 constexpr Seat Opposite(Seat side) { return side == Seat::North ? Seat::South : Seat::North; }
 
-// One value for each side.
+// One value for each seat.
 template <typename T>
 struct PerSeat {
   std::array<T, 2> values{};
