@@ -62,20 +62,20 @@ int PickLowestCard(const TableState& state) {
 
 int PickBeatingCard(const TableState& state) {
   const auto sorted = SortedHandStrengths(state);
-  const int user = state.table_strength[Seat::South];
+  const int player = state.table_strength[Seat::South];
   for (int strength : sorted) {
-    if (strength > user) return strength;
+    if (strength > player) return strength;
   }
   for (int strength : sorted) {
-    if (strength == user) return strength;
+    if (strength == player) return strength;
   }
   return 0;
 }
 
 int PickAnswerCard(const TableState& state) {
-  const int user = state.table_strength[Seat::South];
+  const int player = state.table_strength[Seat::South];
   const int lowest = PickLowestCard(state);
-  if (PickLeadCard(state) < user || lowest > user) return lowest;
+  if (PickLeadCard(state) < player || lowest > player) return lowest;
   const int beating = PickBeatingCard(state);
   return beating != 0 ? beating : lowest;
 }

@@ -131,10 +131,10 @@ bool NoveJudgement(const TableState& state) {
 bool OutranksPlayer(const TableState& state) {
   using enum RoundResult;
   const Four comp = Sorted(ComputerFour(state));
-  const Four user = Sorted(PlayerFour(state));
+  const Four player = Sorted(PlayerFour(state));
   int places = 0;
   for (int k = 3; k >= 0; --k) {
-    if (comp[k] >= user[k] && comp[k] + user[k] > 0) ++places;
+    if (comp[k] >= player[k] && comp[k] + player[k] > 0) ++places;
   }
   const RoundResult r1 = ResultOf(state, 1);
   if (r1 == Open) return places >= 2;

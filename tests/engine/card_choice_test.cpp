@@ -121,17 +121,18 @@ TEST_F(CardChoiceTest, ALeadCardMovesFromTheHandToTheTable) {
 
 TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAPlayerHoldingEleven) {
   struct Case {
-    int user, comp;
+    int player, comp;
     bool player_played;
     bool face_down;
   };
   const Case cases[] = {
       {11, 9, false, true}, {11, 9, true, false}, {11, 11, false, false}, {10, 9, false, false}};
   for (const Case& c : cases) {
-    S().score = {{c.comp, c.user}};
+    S().score = {{c.comp, c.player}};
     S().RoundAt(1).played[Seat::South] = c.player_played;
     LeadWithOnlyCard(1, HandCard{Card{}, 5, true}, 1);
-    EXPECT_EQ(Looks().played[Seat::North][0].face_down, c.face_down) << c.user << " to " << c.comp;
+    EXPECT_EQ(Looks().played[Seat::North][0].face_down, c.face_down)
+        << c.player << " to " << c.comp;
   }
   // Later rounds are always face up.
   S().RoundAt(1).played[Seat::South] = false;

@@ -58,29 +58,29 @@ TEST_F(DealTest, FirstShowingClearsTheTableAndDeals) {
   EXPECT_EQ(FaceName(manilhas[2]), "S2");
   EXPECT_EQ(FaceName(manilhas[3]), "D2");
   const std::array<int, 3> computer{11, 60, 13};
-  const std::array<int, 3> user{5, 7, 6};
+  const std::array<int, 3> player{5, 7, 6};
   for (int k = 1; k <= 3; ++k) {
     EXPECT_EQ(s.HandAt(Seat::North, k).strength, computer[k - 1]);
-    EXPECT_EQ(s.HandAt(Seat::South, k).strength, user[k - 1]);
+    EXPECT_EQ(s.HandAt(Seat::South, k).strength, player[k - 1]);
   }
 }
 
 TEST_F(DealTest, ElevenPointHandsDisableTheButtons) {
   struct Case {
-    int user, comp;
+    int player, comp;
     bool truco, correr;
   };
   const Case cases[] = {
       {11, 7, false, true}, {4, 11, false, false}, {11, 11, false, false}, {10, 10, true, true}};
   for (const Case& c : cases) {
-    S().score[Seat::South] = c.user;
+    S().score[Seat::South] = c.player;
     S().score[Seat::North] = c.comp;
     S().stake.offered = Call::Nove;
     table_.Step(RuleStep::DealNewHand);
-    EXPECT_EQ(S().stake.south_may_call, c.truco) << c.user << " to " << c.comp;
-    EXPECT_EQ(S().south_may_run, c.correr) << c.user << " to " << c.comp;
+    EXPECT_EQ(S().stake.south_may_call, c.truco) << c.player << " to " << c.comp;
+    EXPECT_EQ(S().south_may_run, c.correr) << c.player << " to " << c.comp;
     EXPECT_EQ(S().stake.offered, Call::Truco);
-    EXPECT_EQ(S().score[Seat::South], c.user);  // no game end at 11
+    EXPECT_EQ(S().score[Seat::South], c.player);  // no game end at 11
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 struct Hands {
   std::array<int, 4> comp;  // hand cards 1..3, then the table card
-  std::array<int, 4> user;
+  std::array<int, 4> player;
   int round = 1;
   RoundResult r1 = RoundResult::Open;
   RoundResult r2 = RoundResult::Open;
@@ -23,10 +23,10 @@ TableState TableWith(const Hands& h) {
   TableState s;
   for (int k = 1; k <= 3; ++k) {
     s.HandAt(Seat::North, k).strength = h.comp[k - 1];
-    s.HandAt(Seat::South, k).strength = h.user[k - 1];
+    s.HandAt(Seat::South, k).strength = h.player[k - 1];
   }
   s.table_strength[Seat::North] = h.comp[3];
-  s.table_strength[Seat::South] = h.user[3];
+  s.table_strength[Seat::South] = h.player[3];
   s.round_number = h.round;
   s.RoundAt(1).result = h.r1;
   s.RoundAt(2).result = h.r2;
@@ -39,7 +39,7 @@ std::string Describe(const Hands& h) {
   std::string text = "comp";
   for (int s : h.comp) text += " " + std::to_string(s);
   text += " user";
-  for (int s : h.user) text += " " + std::to_string(s);
+  for (int s : h.player) text += " " + std::to_string(s);
   return text + " round " + std::to_string(h.round) + " R1 " +
          std::to_string(static_cast<int>(h.r1)) + " R2 " + std::to_string(static_cast<int>(h.r2)) +
          " score " + std::to_string(h.comp_score) + "-" + std::to_string(h.player_score);

@@ -129,16 +129,16 @@ const char* const kManilhas[] = {"Gato", "Copa", "Espa", "Mole"};
 
 void AddHands(Fields& fields) {
   for (Seat side : kSeats) {
-    const bool user = side == Seat::South;
+    const bool player = side == Seat::South;
     for (std::size_t k = 0; k < 3; ++k) {
-      const std::string name = user ? kPlayerHand[k] : kComputerHand[k];
+      const std::string name = player ? kPlayerHand[k] : kComputerHand[k];
       const auto hand = [ side, k ](auto& s) -> auto& { return s.state.hands[side][k]; };
       fields[name + ".Card"] = CardField([hand](auto& s) -> auto& { return hand(s).card; });
       fields[name + ".Visible"] = FlagField([hand](auto& s) -> auto& { return hand(s).held; });
       AddLooks(
           fields, name, [ side, k ](auto& s) -> auto& { return s.looks.hands[side][k]; });
       const std::string strength =
-          std::string(user ? "UserStrength" : "CompStrength") + std::to_string(k + 1);
+          std::string(player ? "UserStrength" : "CompStrength") + std::to_string(k + 1);
       fields[strength] = IntField(
           [hand](auto& s) -> auto& { return hand(s).strength; }, 0, kStrongest);
     }
@@ -148,8 +148,8 @@ void AddHands(Fields& fields) {
 void AddRounds(Fields& fields) {
   for (std::size_t r = 0; r < 3; ++r) {
     for (Seat side : kSeats) {
-      const bool user = side == Seat::South;
-      const std::string slot = user ? kPlayerTable[r] : kComputerTable[r];
+      const bool player = side == Seat::South;
+      const std::string slot = player ? kPlayerTable[r] : kComputerTable[r];
       const auto round = [r](auto& s) -> auto& { return s.state.rounds[r]; };
       fields[slot + ".Card"] =
           CardField([ round, side ](auto& s) -> auto& { return round(s).card[side]; });
@@ -157,7 +157,7 @@ void AddRounds(Fields& fields) {
           FlagField([ round, side ](auto& s) -> auto& { return round(s).played[side]; });
       AddLooks(
           fields, slot, [ side, r ](auto& s) -> auto& { return s.looks.played[side][r]; });
-      const std::string marker = user ? kPlayerMarkers[r] : kComputerMarkers[r];
+      const std::string marker = player ? kPlayerMarkers[r] : kComputerMarkers[r];
       fields[marker + ".Visible"] =
           FlagField([ round, side ](auto& s) -> auto& { return round(s).marked[side]; });
     }
@@ -189,7 +189,7 @@ void AddVira(Fields& fields) {
 }
 
 // TrucoState, SeisState, NoveState, DozeState: 0 open, 1 accepted by the
-// user, 2 accepted by the computer, the call's points raised by the player.
+// player, 2 accepted by the computer, the call's points raised by the player.
 void AddStake(Fields& fields) {
   for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
     fields[std::string(CallWord(call)) + "State"] = NamedField(
