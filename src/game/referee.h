@@ -32,7 +32,6 @@ class Referee {
   // Seats `player` (which outlives its seat) at `seat`; nullptr leaves the
   // seat empty.
   void Sit(Seat seat, Player* player) { seats_[seat] = player; }
-  Player* At(Seat seat) const { return seats_[seat]; }
   // Writes every action applied and every deal drawn from now on into
   // `record` (which outlives the referee's use of it); nullptr records
   // nothing.
