@@ -95,6 +95,15 @@ OneCopyGuard::OneCopyGuard(const QString& title, const QString& directory, QObje
   connect(&server_, &QLocalServer::newConnection, this, &OneCopyGuard::ReadRequest);
 }
 
+OneCopyGuard::~OneCopyGuard() {
+  // The server deletes the sockets it made when it goes, after the list of
+  // connections is gone, and each says on the way that it is disconnected:
+  // that must no longer reach the guard.
+  for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) {
+    socket->disconnect(this);
+  }
+}
+
 bool OneCopyGuard::TakeFirstPlace(const QString& activation_token) {
   // Without a private directory there is nowhere safe to hold the name; the
   // game runs unguarded rather than not at all.

@@ -36,6 +36,11 @@ class OneCopyGuard : public QObject {
   // A guard for the copies titled `title` whose names live in `directory`
   // (empty when the user has no private directory: then every copy runs).
   OneCopyGuard(const QString& title, const QString& directory, QObject* parent = nullptr);
+  // Closes the connections of later starts still open and gives the name
+  // up.
+  ~OneCopyGuard() override;
+  OneCopyGuard(const OneCopyGuard&) = delete;
+  OneCopyGuard& operator=(const OneCopyGuard&) = delete;
 
   // True when this copy is to run, holding the name until the guard is
   // destroyed if it can. False only when a running copy holds the name and

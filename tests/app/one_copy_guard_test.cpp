@@ -17,6 +17,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -195,6 +196,25 @@ TEST_F(OneCopyGuardTest, RunningCopyCutsOffAFloodWithoutLineEnd) {
   OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
   EXPECT_FALSE(later.TakeFirstPlace());
   EXPECT_TRUE(SaysLine(*running, "front", 0));
+}
+
+// The game ends (the player pressed Esc) while a later start is still
+// connected: the running copy closes that connection on its way out, with
+// everything the closing needs still there.
+TEST_F(OneCopyGuardTest, TheGameEndsCleanlyWithALaterStartStillConnected) {
+  QLocalSocket later;
+  {
+    OneCopyGuard running(QStringLiteral("Zimbral"), Directory());
+    ASSERT_TRUE(running.TakeFirstPlace());
+    later.connectToServer(SocketPath(QStringLiteral("Zimbral")));
+    ASSERT_TRUE(later.waitForConnected(kWaitMs));
+    later.write("front\n");
+    // The running copy has taken the connection up once it answers.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.canReadLine(); }, kWaitMs));
+    EXPECT_EQ(later.readLine(), "done\n");
+  }
+  EXPECT_TRUE(later.state() == QLocalSocket::UnconnectedState ||
+              later.waitForDisconnected(kWaitMs));
 }
 
 // The local sockets that process `pid` has open.
