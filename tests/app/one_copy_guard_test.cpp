@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -146,6 +148,63 @@ TEST_F(OneCopyGuardTest, ALockFileThatCannotBeReadIsTakenOver) {
     running->kill();
     running->waitForFinished(kWaitMs);
   }
+}
+
+// What no copy of the game leaves at the lock's or the socket's name (a
+// named pipe, a directory) neither holds every start up nor keeps the next
+// ones apart: it is moved aside, kept, and the names work again.
+TEST_F(OneCopyGuardTest, WhatIsNoLockOrSocketAtTheirNamesIsMovedAside) {
+  const QString title = QStringLiteral("Zimbral");
+  const struct {
+    const char* what;
+    QString path;
+    bool pipe;
+  } cases[] = {
+      {"a named pipe at the lock", LockPath(title), true},
+      {"a directory at the lock", LockPath(title), false},
+      {"a named pipe at the lock's removal lock", LockPath(title) + QStringLiteral(".rmlock"), true},
+      {"a directory at the socket", SocketPath(title), false},
+  };
+  for (const auto& c : cases) {
+    const QByteArray native = QFile::encodeName(c.path);
+    ASSERT_EQ(c.pipe ? ::mkfifo(native.constData(), 0600) : ::mkdir(native.constData(), 0700), 0)
+        << c.what;
+    const auto running = StartRunningCopy(title);
+    OneCopyGuard later(title, Directory());
+    EXPECT_FALSE(later.TakeFirstPlace()) << c.what;
+    EXPECT_TRUE(SaysLine(*running, "front", 0)) << c.what;
+    EXPECT_EQ(QDir(Directory()).entryList({title + QStringLiteral("-*.moved-*")},
+                                          QDir::AllEntries | QDir::System).size(), 1)
+        << c.what << ": what was there is kept";
+    running->kill();
+    running->waitForFinished(kWaitMs);
+    QDir(Directory()).removeRecursively();
+    QDir().mkpath(Directory());
+  }
+}
+
+// The lock names a live process of the game's name that holds no lock on
+// it (its number was given again after a restart, to another copy of the
+// game): the next start takes the name over rather than waiting for an
+// answer that never comes and running beside, at every start from then on.
+TEST_F(OneCopyGuardTest, ALockNamingALiveProcessThatHoldsNothingIsTakenOver) {
+  QByteArray naming_this_process;
+  {
+    QLockFile own(Directory() + QStringLiteral("/own.lock"));
+    ASSERT_TRUE(own.tryLock(0));
+    QFile file(Directory() + QStringLiteral("/own.lock"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    naming_this_process = file.readAll();
+  }
+  QFile lock(LockPath(QStringLiteral("Zimbral")));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(naming_this_process);
+  lock.close();
+
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(SaysLine(*running, "front", 0));
 }
 
 TEST_F(OneCopyGuardTest, NameIsFreeOnceTheRunningCopyEndsAndOtherTitlesRunBeside) {
