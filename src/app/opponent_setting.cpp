@@ -13,8 +13,8 @@ Opponent StoredOpponent(const QString& path) {
   if (!stored) return Opponent::Normal;
   if (const std::optional<Opponent> opponent = OpponentStoredAs(stored->toStdString()))
     return *opponent;
-  WarnOnErrorOutput(QStringLiteral("%1: the opponent \"%2\" is unknown; playing against Normal")
-                        .arg(path, *stored));
+  WarnOnErrorOutput(QStringLiteral("%1: the opponent %2 is unknown; playing against Normal")
+                        .arg(path, Shown(*stored)));
   return Opponent::Normal;
 }
 
