@@ -10,9 +10,6 @@
 namespace zimbral {
 namespace {
 
-// The characters of a value shown before it is cut.
-constexpr qsizetype kShownCharacters = 40;
-
 QString Escaped(QChar c) {
   switch (c.unicode()) {
     case '\n': return QStringLiteral("\\n");
@@ -33,10 +30,10 @@ void WarnOnErrorOutput(const QString& text) {
   qWarning().noquote() << QCoreApplication::applicationName() + QStringLiteral(": ") + text;
 }
 
-QString Shown(const QString& value) {
+QString Shown(const QString& value, qsizetype characters) {
   QString shown = QStringLiteral("\"");
-  for (const QChar c : value.left(kShownCharacters)) shown += Escaped(c);
-  if (value.size() <= kShownCharacters) return shown + QLatin1Char('"');
+  for (const QChar c : value.left(characters)) shown += Escaped(c);
+  if (value.size() <= characters) return shown + QLatin1Char('"');
   return shown + QStringLiteral("...\" (%1 characters)").arg(value.size());
 }
 
