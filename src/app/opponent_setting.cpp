@@ -18,8 +18,8 @@ Opponent StoredOpponent(const QString& path) {
   return Opponent::Normal;
 }
 
-void StoreOpponent(const QString& path, Opponent opponent) {
-  StoreSetting(path, kOpponentKey, QLatin1String(ChoiceOf(opponent).stored));
+bool StoreOpponent(const QString& path, Opponent opponent) {
+  return StoreSetting(path, kOpponentKey, QLatin1String(ChoiceOf(opponent).stored));
 }
 
 }  // namespace zimbral

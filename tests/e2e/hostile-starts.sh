@@ -10,7 +10,9 @@
 #   - no display at all, one that does not answer, a Wayland display that is
 #     not there or a platform that does not exist: one line that says what
 #     was tried, status 1;
-#   - a named pipe where the settings file belongs: the table comes up;
+#   - a named pipe where the settings file belongs: the table comes up, and
+#     a choice of the menu that cannot be stored there is told, in a
+#     message over the table and in one line on the error output;
 #   - a runtime directory whose path is too long for a local socket: the
 #     first start shows its table, and a later one brings it forward;
 #   - a running copy that is frozen: a later start shows its own table.
@@ -70,6 +72,13 @@ start_game
 wait_until 15 has_table "$game" || fail "no table with a named pipe as the settings file"
 timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the second start failed"
 [ "$(table_windows | wc -l)" -eq 1 ] || fail "the one-copy rule broke: $(table_windows | xargs)"
+table=$(table_of "$game")
+answer_dialogs
+press Menu "$table"
+xdotool key a d
+wait_until 5 has_dialog_named "Atenção" || fail "a choice not stored is not told in the window"
+[ "$(grep -c 'cannot store the choice' "$work/game.log")" -eq 1 ] ||
+  fail "a choice not stored is not told once on the error output: $(cat "$work/game.log")"
 stop "$game"
 rm "$work/home/.config/Zimbral/Zimbral.conf"
 
