@@ -60,7 +60,8 @@ QString NoDisplayLine(const QStringList& said, const QProcessEnvironment& enviro
   }
   QString line = QStringLiteral("no display to show the game on");
   if (tried.isEmpty()) {
-    return said.isEmpty() ? line : line + QStringLiteral(": ") + Shown(said.back(), kReasonCharacters);
+    return said.isEmpty() ? line
+                          : line + QStringLiteral(": ") + Shown(said.back(), kReasonCharacters);
   }
   line += QStringLiteral(": tried ") + tried.join(QStringLiteral(", then "));
   const QString asked = environment.value(QStringLiteral("QT_QPA_PLATFORM"));

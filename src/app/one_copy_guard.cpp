@@ -93,11 +93,11 @@ void MoveAsideUnless(const QString& path, mode_t kind) {
   const QByteArray native = QFile::encodeName(path);
   struct stat info {};
   if (::lstat(native.constData(), &info) != 0 || (info.st_mode & S_IFMT) == kind) return;
-  const QString aside =
-      path + QStringLiteral(".moved-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  const QString aside = path + QStringLiteral(".moved-%1").arg(QDateTime::currentMSecsSinceEpoch());
   if (::rename(native.constData(), QFile::encodeName(aside).constData()) == 0) {
-    WarnOnErrorOutput(QStringLiteral("%1 was neither the one-copy lock nor its socket; it is now %2")
-                          .arg(path, aside));
+    WarnOnErrorOutput(
+        QStringLiteral("%1 was neither the one-copy lock nor its socket; it is now %2")
+            .arg(path, aside));
   }
 }
 

@@ -19,13 +19,14 @@ namespace {
 const QString kToolkitGivesUp = QStringLiteral(
     "This application failed to start because no Qt platform plugin could be initialized. "
     "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
-    "wayland-egl, minimal, linuxfb, offscreen, xcb, eglfs, vnc, vkkhrdisplay, minimalegl, wayland.");
+    "wayland-egl, minimal, linuxfb, offscreen, xcb, eglfs, vnc, vkkhrdisplay, minimalegl, "
+    "wayland.");
 
 QString XcbCannotConnect(const QString& display) {
   return QStringLiteral("could not connect to display ") + display;
 }
-const QString kXcbNotLoaded =
-    QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
+const QString kXcbNotLoaded = QStringLiteral(
+    "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
 const QString kWaylandFailed =
     QStringLiteral("Failed to create wl_display (No such file or directory)");
 const QString kWaylandNotLoaded = QStringLiteral(
@@ -34,7 +35,8 @@ const QString kWaylandNotLoaded = QStringLiteral(
 QProcessEnvironment Environment(const QStringList& settings) {
   QProcessEnvironment environment;
   for (const QString& setting : settings) {
-    environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                       setting.section(QLatin1Char('='), 1));
   }
   return environment;
 }
@@ -46,7 +48,9 @@ TEST(NoDisplayLine, SaysWhichDisplayWasTriedAndWhyItFailed) {
     QStringList said;
     QString line;
   } cases[] = {
-      {"no display at all", {}, {XcbCannotConnect({}), kXcbNotLoaded, kToolkitGivesUp},
+      {"no display at all",
+       {},
+       {XcbCannotConnect({}), kXcbNotLoaded, kToolkitGivesUp},
        QStringLiteral("no display to show the game on: tried the X display (DISPLAY is not set): "
                       "\"could not connect to display \"")},
       {"an X display that does not answer",
@@ -72,7 +76,9 @@ TEST(NoDisplayLine, SaysWhichDisplayWasTriedAndWhyItFailed) {
         kToolkitGivesUp},
        QStringLiteral("no display to show the game on: tried the platform \"bogus\\x1b[2J\", "
                       "which there is not, as QT_QPA_PLATFORM=\"bogus\\x1b[2J\" asks")},
-      {"words of the toolkit it was not known to say", {}, {QStringLiteral("something else")},
+      {"words of the toolkit it was not known to say",
+       {},
+       {QStringLiteral("something else")},
        QStringLiteral("no display to show the game on: \"something else\"")},
   };
   for (const auto& c : cases) {

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include <limits.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/one_copy_guard.h"
@@ -162,7 +162,8 @@ TEST_F(OneCopyGuardTest, WhatIsNoLockOrSocketAtTheirNamesIsMovedAside) {
   } cases[] = {
       {"a named pipe at the lock", LockPath(title), true},
       {"a directory at the lock", LockPath(title), false},
-      {"a named pipe at the lock's removal lock", LockPath(title) + QStringLiteral(".rmlock"), true},
+      {"a named pipe at the lock's removal lock", LockPath(title) + QStringLiteral(".rmlock"),
+       true},
       {"a directory at the socket", SocketPath(title), false},
   };
   for (const auto& c : cases) {
@@ -173,8 +174,11 @@ TEST_F(OneCopyGuardTest, WhatIsNoLockOrSocketAtTheirNamesIsMovedAside) {
     OneCopyGuard later(title, Directory());
     EXPECT_FALSE(later.TakeFirstPlace()) << c.what;
     EXPECT_TRUE(SaysLine(*running, "front", 0)) << c.what;
-    EXPECT_EQ(QDir(Directory()).entryList({title + QStringLiteral("-*.moved-*")},
-                                          QDir::AllEntries | QDir::System).size(), 1)
+    EXPECT_EQ(
+        QDir(Directory())
+            .entryList({title + QStringLiteral("-*.moved-*")}, QDir::AllEntries | QDir::System)
+            .size(),
+        1)
         << c.what << ": what was there is kept";
     running->kill();
     running->waitForFinished(kWaitMs);

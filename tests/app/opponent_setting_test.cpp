@@ -63,7 +63,8 @@ TEST(OpponentSetting, AnUnknownOpponentIsToldQuotedCutAndEscaped) {
       {"Dificilissimo", "\"Dificilissimo\""},
       {"Dificil,Normal", "\"Dificil,Normal\""},
       {"\x1b]2:pwned\x07\x1b[31m", "\"\\x1b]2:pwned\\x07\\x1b[31m\""},
-      {QByteArray(60000, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" (60000 characters)"},
+      {QByteArray(60000, 'x'),
+       "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" (60000 characters)"},
   };
   for (const auto& c : cases) {
     QTemporaryDir dir;

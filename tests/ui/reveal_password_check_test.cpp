@@ -69,8 +69,8 @@ TEST(RevealPasswordCheck, TheTableAnswersWhileThePasswordIsCheckedAndTurnsTheCar
   ASSERT_NE(computers_card, nullptr);
 
   QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_F9);
-  ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
-                              kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, kWaitMs));
   auto* field = QApplication::activeModalWidget()->findChild<QLineEdit*>();
   ASSERT_NE(field, nullptr);
   QTest::keyClicks(field, QStringLiteral("pequeno gafanho"));
