@@ -96,7 +96,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
                          const PasswordChecker& reveal_password, QWidget* parent)
     : QWidget(parent, kFrame),
       own_deals_(std::move(own_deals)),
-      reveal_password_(reveal_password),
+      reveal_check_(reveal_password),
       opponent_(deals ? *deals : *own_deals_),
       controls_(BuildTable(this)),
       speech_(MakeSpeechAnnouncer()),
@@ -222,16 +222,22 @@ void TableWindow::RevealComputerHand() {
   revealing_ = true;
   TextInputDialog::Ask(this, QStringLiteral("Senha"), QStringLiteral("Informe a Senha"),
                        QLineEdit::Password, [this](std::optional<QString> typed) {
-                         if (typed && reveal_password_.Accepts(typed->toStdString())) {
+                         if (!typed) return RefuseReveal();
+                         // Until the answer comes, the table answers but
+                         // takes no command.
+                         reveal_check_.Check(std::move(*typed), [this](bool accepted) {
+                           if (!accepted) return RefuseReveal();
                            revealing_ = false;
-                           return TurnComputerHand();
-                         }
-                         MessageText room;
-                         PlainMessageDialog::Show(
-                             this, QCoreApplication::applicationName(),
-                             QString::fromUtf8(TextOf({MessageId::WrongPassword}, room)),
-                             [this] { revealing_ = false; });
+                           TurnComputerHand();
+                         });
                        });
+}
+
+void TableWindow::RefuseReveal() {
+  MessageText room;
+  PlainMessageDialog::Show(this, QCoreApplication::applicationName(),
+                           QString::fromUtf8(TextOf({MessageId::WrongPassword}, room)),
+                           [this] { revealing_ = false; });
 }
 
 void TableWindow::TurnComputerHand() {

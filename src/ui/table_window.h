@@ -17,6 +17,7 @@
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
 #include "presentation/motion_speeds.h"
+#include "ui/password_check.h"
 #include "ui/table_layout.h"
 #include "ui/table_motion.h"
 #include "ui/table_playback.h"
@@ -98,6 +99,8 @@ class TableWindow : public QWidget {
   void OfferBackDesignMenu(const QWidget* card, QPoint pos);
   // F9: the computer's hand turns over, after the password while it is down.
   void RevealComputerHand();
+  // A wrong or no password: the player is told so, and the cards stay down.
+  void RefuseReveal();
   void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
@@ -108,7 +111,7 @@ class TableWindow : public QWidget {
   void ShowOpponent();
 
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
-  const PasswordChecker& reveal_password_;
+  PasswordCheck reveal_check_;
   OpponentSeat opponent_;  // deals through the deals above
   TableControls controls_;
   TableSpeech speech_;
