@@ -30,6 +30,12 @@ Action Timed(Decide&& decide, DecisionTimes& times) {
   return action;
 }
 
+void Mix(std::uint64_t& digest, Action action) {
+  const std::uint64_t value = std::uint64_t(action.kind) << 16 | std::uint64_t(action.index) << 8 |
+                              std::uint64_t(action.side);
+  digest = (digest ^ value) * 0x100000001b3ULL;
+}
+
 }  // namespace
 
 GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
@@ -48,6 +54,7 @@ GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
       result.broken = true;
       break;
     }
+    Mix(result.decisions, action);
   }
   result.score = table.State().score;
   result.hands = count.hands;

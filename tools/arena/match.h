@@ -5,6 +5,7 @@
 // One game to 12 between two contenders, each timed at its decisions.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "contender.h"
@@ -18,6 +19,10 @@ using DecisionTimes = std::vector<float>;
 struct GameResult {
   PerSide<int> score{};
   int hands = 0;
+  // A digest of every decision made in the game, in order: the same
+  // contenders on the same deals give the same digest exactly when they
+  // decided alike.
+  std::uint64_t decisions = 0xcbf29ce484222325ULL;
   // The game broke off: a contender chose an action the rules do not hold
   // open, or the game ran past any sensible length.
   bool broken = false;
