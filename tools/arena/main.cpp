@@ -2,9 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]: plays N games
-// to 12 between two of normal, dificil, heuristic and random, A in the
-// computer's seat in the first game and the seats changing game by game.
+// zimbral-arena A B [--games N] [--seed S] [--fresh-deals] [--json] [--quiet]:
+// plays N games to 12 between two of normal, dificil, heuristic and random.
+// The games go in pairs on the same deals with the seats swapped, so
+// neither is dealt better cards, and the side that leads the first hand
+// changes pair by pair (SeatingOf in match.h).
 // Prints each game, then a digest of every decision made (equal for two
 // runs exactly when they decided alike), then for each contender its wins
 // with their 95% interval and by seat, its points per hand and its decision
@@ -28,6 +30,7 @@ struct Options {
   std::string names[2];
   long games = 1000;
   std::uint32_t seed = 1;
+  bool fresh_deals = false;
   bool json = false;
   bool quiet = false;
 };
@@ -41,7 +44,7 @@ struct Tally {
 };
 
 constexpr const char* kUsage =
-    "usage: zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]\n"
+    "usage: zimbral-arena A B [--games N] [--seed S] [--fresh-deals] [--json] [--quiet]\n"
     "  A, B: normal, dificil, heuristic or random\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -53,6 +56,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.games = std::strtol(argv[++i], nullptr, 10);
     } else if (arg == "--seed" && has_value) {
       options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--fresh-deals") {
+      options.fresh_deals = true;
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--quiet") {
@@ -79,6 +84,11 @@ double Mean(const DecisionTimes& times) {
   double sum = 0.0;
   for (float t : times) sum += t;
   return sum / static_cast<double>(times.size());
+}
+
+// The seed of the run of deals `n`.
+std::uint32_t DealSeed(const Options& options, long n) {
+  return options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(n);
 }
 
 const char* SeatName(Side side) { return side == Side::Computer ? "computer" : "player"; }
@@ -127,21 +137,22 @@ int RunArena(const Options& options) {
     }
   }
   SeededRandom random([] { return 0u; });
-  random.Seed(options.seed);
   RandomDeals deals(random);
   Tally tallies[2];
   long hands = 0;
   std::uint64_t decisions = 0;  // the games' decision digests, folded in order
   QJsonArray games;
   for (long g = 0; g < options.games; ++g) {
-    const int at_computer = static_cast<int>(g % 2);  // contender 0 first, then 1
+    const Seating seating = SeatingOf(g, options.fresh_deals);
+    const int at_computer = seating.at_computer;
+    random.Seed(DealSeed(options, seating.deals));
     PerSide<int> contender_at;
     contender_at[Side::Computer] = at_computer;
     contender_at[Side::User] = 1 - at_computer;
     PerSide<DecisionTimes*> times;
     for (Side side : kSides) times[side] = &tallies[contender_at[side]].times;
     const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
-                                       deals, times);
+                                       deals, times, seating.first_lead);
     if (result.broken) {
       std::fprintf(stderr, "zimbral-arena: game %ld broke off: an action the table refused\n",
                    g + 1);

@@ -38,12 +38,21 @@ void Mix(std::uint64_t& digest, Action action) {
 
 }  // namespace
 
+Seating SeatingOf(long game, bool fresh_deals) {
+  const long pair = game / 2;
+  return {static_cast<int>(game % 2), pair % 2 == 0 ? Side::User : Side::Computer,
+          fresh_deals ? game : pair};
+}
+
 GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times) {
+                    PerSide<DecisionTimes*> times, Side first_lead) {
   Table table;
   HandCount count;
   GameResult result;
   table.Apply(Action::Of(ActionKind::Start), deals, count);
+  // The rules have the player lead the first hand of the program; the
+  // computer leads it as it leads any later hand.
+  if (first_lead == Side::Computer) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, count);
   for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
     const bool computer_decides = table.Pending().ForComputer();
     const Action action =

@@ -28,8 +28,21 @@ struct GameResult {
   bool broken = false;
 };
 
-// Plays a game from the first deal until a side passes 11.
+// Where a game of the arena seats its two contenders (0 and 1), who leads
+// its first hand, and which run of deals it is dealt. The games go in
+// pairs on the same deals, contender 0 in the computer's seat in the first
+// of a pair and 1 in the second; the first lead changes pair by pair. With
+// `fresh_deals` every game has deals of its own.
+struct Seating {
+  int at_computer = 0;
+  Side first_lead = Side::User;
+  long deals = 0;
+};
+Seating SeatingOf(long game, bool fresh_deals);
+
+// Plays a game from the first deal until a side passes 11, `first_lead`
+// leading its first hand.
 GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times);
+                    PerSide<DecisionTimes*> times, Side first_lead);
 
 }  // namespace zimbral
