@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a score is worth in the race to 12: the chance that a side holding
-// `own` points against `other` goes on to win the game, when it takes three
-// hands in four from here on and hands are worth what hands usually are.
+// `own` points against `other` goes on to win the game against a player as
+// strong as itself, the race solved over what hands paid in Difícil's games
+// against itself (game_value_table.h).
 #pragma once
 
 namespace zimbral {

@@ -152,7 +152,7 @@ int RunArena(const Options& options) {
     PerSide<DecisionTimes*> times;
     for (Side side : kSides) times[side] = &tallies[contender_at[side]].times;
     const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
-                                       deals, times, seating.first_lead);
+                                       deals, times, {seating.first_lead});
     if (result.broken) {
       std::fprintf(stderr, "zimbral-arena: game %ld broke off: an action the table refused\n",
                    g + 1);

@@ -9,13 +9,13 @@
 namespace zimbral {
 namespace {
 
-// Counts the hands dealt.
-class HandCount final : public EventSink {
+// Notes the scores as each hand is dealt.
+class HandDeals final : public EventSink {
  public:
-  void Happened(const Event& event, const Table&) override {
-    if (event.kind == EventKind::HandDealt) ++hands;
+  void Happened(const Event& event, const Table& table) override {
+    if (event.kind == EventKind::HandDealt) scores.push_back(table.State().score);
   }
-  int hands = 0;
+  std::vector<PerSide<int>> scores;
 };
 
 // Far more steps than any game takes.
@@ -45,14 +45,28 @@ Seating SeatingOf(long game, bool fresh_deals) {
 }
 
 GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times, Side first_lead) {
+                    PerSide<DecisionTimes*> times, GameStart start) {
   Table table;
-  HandCount count;
-  GameResult result;
+  HandDeals count;
   table.Apply(Action::Of(ActionKind::Start), deals, count);
+  if (start.score != PerSide<int>{}) {
+    table.MutableState().score = start.score;
+    count.scores.clear();
+    table.RunStep(RuleStep::DealNewHand, 0, 0, deals, count);
+  }
   // The rules have the player lead the first hand of the program; the
   // computer leads it as it leads any later hand.
-  if (first_lead == Side::Computer) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, count);
+  if (start.first_lead == Side::Computer) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, count);
+  GameResult result = PlayOn(std::move(table), computer, player, deals, times);
+  result.score_at_deal.insert(result.score_at_deal.begin(), count.scores.begin(), count.scores.end());
+  result.hands = static_cast<int>(result.score_at_deal.size());
+  return result;
+}
+
+GameResult PlayOn(Table table, Contender& computer, Contender& player, DealSource& deals,
+                  PerSide<DecisionTimes*> times) {
+  HandDeals count;
+  GameResult result;
   for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
     const bool computer_decides = table.Pending().ForComputer();
     const Action action =
@@ -66,7 +80,8 @@ GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
     Mix(result.decisions, action);
   }
   result.score = table.State().score;
-  result.hands = count.hands;
+  result.hands = static_cast<int>(count.scores.size());
+  result.score_at_deal = std::move(count.scores);
   return result;
 }
 

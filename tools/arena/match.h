@@ -19,6 +19,9 @@ using DecisionTimes = std::vector<float>;
 struct GameResult {
   PerSide<int> score{};
   int hands = 0;
+  // The scores as each hand was dealt; the last hand's points are those
+  // from there to `score`.
+  std::vector<PerSide<int>> score_at_deal;
   // A digest of every decision made in the game, in order: the same
   // contenders on the same deals give the same digest exactly when they
   // decided alike.
@@ -40,9 +43,19 @@ struct Seating {
 };
 Seating SeatingOf(long game, bool fresh_deals);
 
-// Plays a game from the first deal until a side passes 11, `first_lead`
-// leading its first hand.
+// How a game begins: who leads the first hand, and the scores (a game
+// taken up halfway, for measuring what a score is worth).
+struct GameStart {
+  Side first_lead = Side::User;
+  PerSide<int> score{};
+};
+
+// Plays a game from the first deal until a side passes 11.
 GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times, Side first_lead);
+                    PerSide<DecisionTimes*> times, GameStart start);
+
+// Plays a game on from `table` until a side passes 11.
+GameResult PlayOn(Table table, Contender& computer, Contender& player, DealSource& deals,
+                  PerSide<DecisionTimes*> times);
 
 }  // namespace zimbral
