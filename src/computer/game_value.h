@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a score is worth in the race to 12: the chance that a side holding
-// `own` points against `other` goes on to win the game against a player as
-// strong as itself, the race solved over what hands paid in Difícil's games
-// against itself (game_value_table.h).
+// What a score is worth in the race to 12: the chance that Difícil, holding
+// `own` points against `other`, goes on to win the game, the race solved
+// over what hands paid it in its games against the other players
+// (game_value_table.h).
 #pragma once
 
 namespace zimbral {
