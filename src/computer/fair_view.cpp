@@ -4,6 +4,8 @@
 
 #include "computer/fair_view.h"
 
+#include <initializer_list>
+
 #include "game/strength.h"
 
 namespace zimbral {
@@ -25,6 +27,72 @@ bool IsMove(ActionKind kind) {
     default: return false;
   }
 }
+
+// The actions open at a decision, made straight from the table's state in
+// the order the table lists them (`Table::LegalActions`), rather than by
+// trying every action there is: a view is made at each step of every
+// playout. The player's seat lists only its moves.
+class OpenActions {
+ public:
+  OpenActions(const TableState& s, Side seat, ActionList& out)
+      : s_(s), all_(seat == Side::Computer), out_(out) {}
+
+  void List(const Decision& decision) {
+    using enum ActionKind;
+    switch (decision.kind) {
+      case DecisionKind::NotStarted: return Add({Start, Close});
+      case DecisionKind::PlayerTurn: return PlayerTurn();
+      case DecisionKind::RaiseOffered: return Add({Accept, Raise, Refuse, Dismiss, Quit});
+      case DecisionKind::PlayAgain: return Add({Accept, Refuse, Dismiss, Quit});
+      case DecisionKind::Manilhas: return Add({Dismiss, Quit});
+      case DecisionKind::About: return Add({Dismiss});
+      case DecisionKind::ComputerLeads:
+      case DecisionKind::ComputerAnswers: return ComputerCards();
+      case DecisionKind::ComputerHearsCall:
+      case DecisionKind::ComputerElevenHand: return Add({Accept, Refuse});
+      case DecisionKind::ComputerMayOffer: return Add({Raise, Pass});
+      case DecisionKind::Over: return;
+    }
+  }
+
+ private:
+  void Add(std::initializer_list<ActionKind> kinds) {
+    for (ActionKind kind : kinds) {
+      if (all_ || IsMove(kind)) out_.Add(Action::Of(kind));
+    }
+  }
+
+  void PlayerTurn() {
+    using enum ActionKind;
+    for (int k = 1; k <= 3; ++k) {
+      if (s_.HandAt(Side::User, k).held) out_.Add(Action::Card(k));
+    }
+    if (s_.stake.user_may_call && s_.stake.offered != Call::Doze) Add({CallTruco});
+    if (s_.user_may_run) Add({Run});
+    if (!all_) return;
+    Add({ToggleRaises, ShowManilhas, ShowAbout, Close});
+    for (int k = 1; k <= 3; ++k) {
+      if (s_.HandAt(Side::Computer, k).held) out_.Add(Action::Peek(k));
+    }
+    for (Side side : kSides) {
+      for (int r = 1; r <= 3; ++r) {
+        if (s_.RoundAt(r).marked[side]) out_.Add(Action::Marker(side, r));
+      }
+    }
+  }
+
+  // A card of the computer's the rules may play: one it holds, which its
+  // strength tells (a played card's, or a blanked one's, is 0).
+  void ComputerCards() {
+    for (int k = 1; k <= 3; ++k) {
+      if (s_.HandAt(Side::Computer, k).strength > 0) out_.Add(Action::Card(k));
+    }
+  }
+
+  const TableState& s_;
+  bool all_;
+  ActionList& out_;
+};
 
 // Against a player holding 11 the computer's round-1 lead lies face down
 // until the player has answered it.
@@ -56,12 +124,7 @@ void Mix(std::uint64_t& digest, Card card) { Mix(digest, std::uint64_t(CardIndex
 FairView::FairView(const Table& table, Side seat)
     : seat_(seat), pending_(table.Pending()), seen_(table) {
   BlankHiddenCards();
-  ActionList legal;
-  seen_.LegalActions(legal);
-  for (const Action& action : legal) {
-    if (seat_ == Side::Computer || IsMove(action.kind)) choices_.Add(action);
-  }
-  GatherUnseen();
+  OpenActions(seen_.State(), seat_, choices_).List(pending_);
 }
 
 void FairView::BlankHiddenCards() {
@@ -91,7 +154,12 @@ void FairView::BlankHiddenCards() {
   }
 }
 
-void FairView::GatherUnseen() {
+std::span<const Card> FairView::Unseen() const {
+  if (!unseen_known_) GatherUnseen();
+  return {unseen_.data(), unseen_count_};
+}
+
+void FairView::GatherUnseen() const {
   const TableState& s = Seen();
   std::uint64_t seen = std::uint64_t{1} << CardIndex(s.vira);
   for (const HandCard& card : s.hands[seat_]) seen |= std::uint64_t{1} << CardIndex(card.card);
@@ -106,6 +174,7 @@ void FairView::GatherUnseen() {
   for (int index = 0; index < 40; ++index) {
     if ((seen >> index & 1) == 0) unseen_[unseen_count_++] = CardAt(index);
   }
+  unseen_known_ = true;
 }
 
 int FairView::RoundWonBy(int round) const {

@@ -9,13 +9,13 @@
 namespace zimbral {
 namespace {
 
-// Counts the hands dealt.
-class HandCount final : public EventSink {
+// Notes the scores as each hand is dealt.
+class HandDeals final : public EventSink {
  public:
-  void Happened(const Event& event, const Table&) override {
-    if (event.kind == EventKind::HandDealt) ++hands;
+  void Happened(const Event& event, const Table& table) override {
+    if (event.kind == EventKind::HandDealt) scores.push_back(table.State().score);
   }
-  int hands = 0;
+  std::vector<PerSide<int>> scores;
 };
 
 // Far more steps than any game takes.
@@ -30,14 +30,43 @@ Action Timed(Decide&& decide, DecisionTimes& times) {
   return action;
 }
 
+void Mix(std::uint64_t& digest, Action action) {
+  const std::uint64_t value = std::uint64_t(action.kind) << 16 | std::uint64_t(action.index) << 8 |
+                              std::uint64_t(action.side);
+  digest = (digest ^ value) * 0x100000001b3ULL;
+}
+
 }  // namespace
 
+Seating SeatingOf(long game, bool fresh_deals) {
+  const long pair = game / 2;
+  return {static_cast<int>(game % 2), pair % 2 == 0 ? Side::User : Side::Computer,
+          fresh_deals ? game : pair};
+}
+
 GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times) {
+                    PerSide<DecisionTimes*> times, GameStart start) {
   Table table;
-  HandCount count;
-  GameResult result;
+  HandDeals count;
   table.Apply(Action::Of(ActionKind::Start), deals, count);
+  if (start.score != PerSide<int>{}) {
+    table.MutableState().score = start.score;
+    count.scores.clear();
+    table.RunStep(RuleStep::DealNewHand, 0, 0, deals, count);
+  }
+  // The rules have the player lead the first hand of the program; the
+  // computer leads it as it leads any later hand.
+  if (start.first_lead == Side::Computer) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, count);
+  GameResult result = PlayOn(std::move(table), computer, player, deals, times);
+  result.score_at_deal.insert(result.score_at_deal.begin(), count.scores.begin(), count.scores.end());
+  result.hands = static_cast<int>(result.score_at_deal.size());
+  return result;
+}
+
+GameResult PlayOn(Table table, Contender& computer, Contender& player, DealSource& deals,
+                  PerSide<DecisionTimes*> times) {
+  HandDeals count;
+  GameResult result;
   for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
     const bool computer_decides = table.Pending().ForComputer();
     const Action action =
@@ -48,9 +77,11 @@ GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
       result.broken = true;
       break;
     }
+    Mix(result.decisions, action);
   }
   result.score = table.State().score;
-  result.hands = count.hands;
+  result.hands = static_cast<int>(count.scores.size());
+  result.score_at_deal = std::move(count.scores);
   return result;
 }
 
