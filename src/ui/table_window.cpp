@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "presentation/table_menu_words.h"
+#include "presentation/table_readout.h"
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
 #include "ui/how_to_play.h"
@@ -107,6 +108,9 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
           [this](const TableState& state, const TableLooks& looks) { Display(state, looks); },
           [this](const Event& event, std::function<void()> landed) {
             return motion_.Move(event, std::move(landed));
+          },
+          [this](const Event& event, const TableState& state, const TableLooks& looks) {
+            speech_.Happened(event, {state, looks});
           }) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
@@ -237,6 +241,7 @@ void TableWindow::RevealComputerHand() {
 void TableWindow::TurnComputerHand() {
   TurnComputerHandOver(driver_.MutableLooks(), State());
   Display(State(), Looks());
+  speech_.Say(ComputerHandReadout({State(), Looks()}));
 }
 
 bool TableWindow::HandleTableKey(const QKeyEvent& event) {

@@ -129,11 +129,22 @@ expect_in() {
       "$stream" | tail -n +"$((mark[$stream] + 1))")"
   printf '   heard: %s\n' "$@"
 }
+# What reached the speech output, one message a line.
+played() {
+  grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
+    sed -E 's/<mark name="[^"]*"\/>//g'
+}
 # hear SENTENCE...: the game says these, in order; together they make the
-# whole of what the game must say.
+# whole of what the game must say. The game hands speech-dispatcher one
+# sentence at a time and any key cuts those still waiting, so the player
+# hears them out before the next key, as a blind player does.
 hear() {
   printf '%s\n' "$@" >>"$work/expected"
   expect_in game_spoke "$@"
+  local sentence
+  for sentence in "$@"; do
+    wait_until 20 eval 'played | grep -qxF -- "$sentence"' || fail "never reached the speech output: $sentence"
+  done
 }
 orca_reads() { expect_in orca_spoke "$@"; }
 # act KEY [SENTENCE...]: presses KEY, then hears the game say SENTENCE...
@@ -178,13 +189,14 @@ step "hand 1, Tab to the first card, Space plays it; the truco offer comes after
 act Tab; act Tab; act Tab
 orca_reads "Ás de Espadas (F2) botão de apertar."
 act space
-# The sentences queue ahead of Orca's reading of the offer that follows them.
-expect_in said "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." \
-  "O computador ganhou a primeira." "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
+# Orca's reading of the offer waits behind one of the game's sentences at
+# most, not behind all of them: the two are heard each in its own order.
 hear "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira."
+orca_reads "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
 
 step "hand 1, Ctrl+M in the truco offer reads the hand; V accepts"
-act ctrl+m "Suas cartas: Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
+act ctrl+m "Suas cartas: F3 Quatro de Paus e F4 Cinco de Copas. Vira: Sete de Espadas."
+act ctrl+a "O computador pede truco. Venha: a mão vale 3 pontos. Seis: você aumenta para 6 pontos. Correr: o computador leva 1 ponto."
 # In the order the rules play them: the truco taken, then the computer's lead.
 act v "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
 at_table
@@ -192,6 +204,10 @@ at_table
 step "hand 1, Ctrl+R and Ctrl+A read the table and the stake"
 act ctrl+r "Primeira: você jogou Ás de Espadas e o computador jogou Dama de Ouros; o computador ganhou. Segunda: o computador jogou Rei de Copas."
 act ctrl+a "A mão vale 3 pontos; você pode pedir Seis."
+act ctrl+l "A mão vale 3 pontos; você pode pedir Seis."
+act ctrl+h "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." \
+  "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira." \
+  "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
 
 step "hand 1, F3 loses the hand: the points, the score and the next hand"
 act F3 "Você jogou Quatro de Paus." "O computador ganhou a segunda."
@@ -247,6 +263,7 @@ act Return
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 11, computador 3." \
   "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "Mão de onze: você tem 11. Se o computador ganhar, leva 3 pontos; se você ganhar, leva 1 ponto. Para sair, corra com F8 antes de jogar a primeira carta: o computador leva 1 ponto." \
   "O computador jogou uma carta virada para baixo."
 at_table
 
@@ -254,7 +271,7 @@ step "hand 6, at 11: the card led face down is named once it turns up"
 act ctrl+r "Primeira: o computador jogou uma carta virada para baixo."
 # The card turns up as the player's card goes down, before it lands.
 act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira."
-act ctrl+r "Primeira: você jogou Sete de Paus e o computador jogou Dois de Paus; você ganhou."
+act ctrl+r "Primeira: o computador jogou Dois de Paus e você jogou Sete de Paus; você ganhou."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 
@@ -272,10 +289,6 @@ step "no card was named before the table showed it face up"
 said | python3 "$here/heard_cards.py" || fail "a card out of view was named"
 
 step "every sentence of the game was given to the speech output, none dropped"
-played() {
-  grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
-    sed -E 's/<mark name="[^"]*"\/>//g'
-}
 not_played() { grep -vxFf <(played) "$work/expected"; }
 wait_until 30 eval '[ -z "$(not_played)" ]' ||
   fail "never reached the speech output:$(echo; not_played)"
