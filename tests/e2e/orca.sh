@@ -14,6 +14,8 @@
 # Then plays the game to its end by keys as a blind player does, waiting
 # each time for what must be heard before pressing the next key:
 #
+#  0. opens "Como jogar" with F1: Orca reads its first heading and that
+#     section only, and Tab goes on to the next heading;
 #  1. types a password into the F9 box, opens the manilhas with F5, goes to
 #     the first card with Tab and plays it with Space, reads the hand with
 #     Ctrl+M inside the computer's truco offer, accepts it with V, reads the
@@ -164,6 +166,16 @@ start_game "$work/rigged/zimbral"
 wait_until 30 has_table "$game" || fail "no \"Zimbral\" window"
 table=$(table_of "$game")
 hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
+at_table
+
+step "F1: \"Como jogar\" opens at its first heading, not read through"
+act F1
+# The dialog's name, then its first heading with that section alone.
+orca_reads "Como jogar diálogo." "O baralho título." \
+  "Joga-se com 40 cartas: o baralho sem os 8, 9 e 10. Cada naipe tem dez cartas: Ás, 2, 3, 4, 5, 6, 7, Valete, Dama e Rei. Você e o computador recebem três cartas cada um, e a carta seguinte do baralho fica virada para cima na mesa, sob a palavra Corte: é a vira."
+act Tab
+orca_reads "A força das cartas título."
+act Escape
 at_table
 
 step "hand 1, F9: the password typed is never spoken"
