@@ -20,12 +20,16 @@ class Announcer {
   virtual void Say(Sentence sentence) = 0;
   // Cuts the sentence being said and drops every one still waiting.
   virtual void Stop() = 0;
+  // Hands every sentence still waiting to the speech service at once: a
+  // dialog opens, and what led to it must come before the screen reader
+  // reads it.
+  virtual void Release() = 0;
 };
 
 // Speaks through the desktop's speech service (speech-dispatcher) while an
 // assistive technology such as a screen reader is active, one sentence at a
-// time, so that the screen reader's own speech waits behind one sentence at
-// most; silent otherwise, and when no speech service runs. See
+// time, so that a newer sentence can still replace a stale one waiting;
+// silent otherwise, and when no speech service runs. See
 // docs/ACCESSIBILITY.md for why not through the accessibility bus.
 std::unique_ptr<Announcer> MakeSpeechAnnouncer();
 

@@ -73,9 +73,10 @@ class Ended {
 // One connection to speech-dispatcher, opened when first needed. The game
 // never starts the service itself: a screen reader that speaks has it
 // running already. The game's sentences go out one at a time, the next when
-// the last has ended, so that a key can still cut every one waiting and the
-// screen reader's speech of a dialog just opened waits behind one sentence
-// at most, never behind a queue of them.
+// the last has ended, so that a newer one can replace a stale one still
+// waiting; when a dialog opens, those waiting go out at once, ahead of the
+// screen reader's reading of it. A key cuts the one being said and every one
+// waiting, here and in the service (spd_cancel, the game's own only).
 class SpeechAnnouncer final : public QObject, public Announcer {
  public:
   ~SpeechAnnouncer() override { Close(); }
@@ -87,6 +88,11 @@ class SpeechAnnouncer final : public QObject, public Announcer {
     SayNext();
   }
 
+  void Release() override {
+    if (!connection_) return;
+    while (std::optional<Sentence> next = waiting_.Take()) Send(*next);
+  }
+
   void Stop() override {
     waiting_.Clear();
     if (connection_ && speaking_) spd_cancel(connection_);
@@ -95,13 +101,16 @@ class SpeechAnnouncer final : public QObject, public Announcer {
  private:
   void SayNext() {
     if (speaking_) return;
-    const std::optional<Sentence> next = waiting_.Take();
-    if (!next) return;
+    if (const std::optional<Sentence> next = waiting_.Take()) Send(*next);
+  }
+
+  // The last sentence handed over is the one whose end lets the next go.
+  void Send(const Sentence& sentence) {
     // A message is never dropped by the screen reader's own speech, and
     // waits for what the screen reader is saying.
-    const int message = spd_say(connection_, SPD_MESSAGE, next->text.c_str());
+    const int message = spd_say(connection_, SPD_MESSAGE, sentence.text.c_str());
     if (message < 0) return Close();
-    speaking_ = message;
+    speaking_ = static_cast<std::size_t>(message);
     since_.start();
   }
 

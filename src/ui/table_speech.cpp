@@ -30,6 +30,11 @@ TableSpeech::~TableSpeech() = default;
 
 void TableSpeech::Happened(const Event& event, const ShownTable& table) {
   for (Sentence& sentence : story_.Tell(event, table)) announcer_->Say(std::move(sentence));
+  // What led to a message or a dialog is heard before the screen reader
+  // reads it.
+  if (event.kind == EventKind::MessageShown || event.kind == EventKind::DialogOpened) {
+    announcer_->Release();
+  }
 }
 
 void TableSpeech::Say(const std::string& text) { announcer_->Say(story_.Say(text)); }

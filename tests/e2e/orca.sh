@@ -58,13 +58,30 @@ export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 HOME="$work/home"
 # and turns its accessibility on when Orca asks for it, as on a desktop.
 game_env=(env -u XDG_CONFIG_HOME QT_QPA_PLATFORM=xcb)
 
-# speech-dispatcher, dummy module, Portuguese; every message in its log.
+# speech-dispatcher, Portuguese, every message in its log; the dummy module,
+# or with ZIMBRAL_VOICE=espeak-ng a real voice into a PulseAudio null sink,
+# so that each sentence takes as long as it takes to say
+# (bench/speech-delays.sh).
 mkdir -p "$HOME/.config/speech-dispatcher" "$work/orca"
-cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
-AddModule "dummy" "sd_dummy" ""
+if [ "${ZIMBRAL_VOICE:-}" = espeak-ng ]; then
+  require_tools pulseaudio
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    -L "module-null-sink sink_name=silent" -L module-native-protocol-unix \
+    >"$work/pulseaudio.out" 2>&1 &
+  pids+=($!)
+  wait_until 10 test -S "$XDG_RUNTIME_DIR/pulse/native" ||
+    fail "PulseAudio did not start: $(tail -n 5 "$work/pulseaudio.out")"
+  speech_module='AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+AudioOutputMethod "pulse"'
+else
+  speech_module='AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
+AudioOutputMethod "libao"'
+fi
+cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<CONF
+$speech_module
 DefaultLanguage "pt-BR"
-AudioOutputMethod "libao"
 CONF
 speech-dispatcher -s -t 0 -c unix_socket -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
   -l 5 -L "$work" >"$work/speechd.out" 2>&1 &
@@ -94,7 +111,14 @@ stop_orca() {
   kill -9 "$orca" 2>/dev/null || true
   wait "$terminal" 2>/dev/null || true
 }
-trap 'stop_orca; cleanup' EXIT
+# With ZIMBRAL_DELAYS_TO=DIR the keys pressed and speech-dispatcher's log
+# are kept there, for bench/speech_delays.py.
+keep_delays() {
+  [ -n "${ZIMBRAL_DELAYS_TO:-}" ] || return 0
+  mkdir -p "$ZIMBRAL_DELAYS_TO"
+  cp "$work/keys" "$spoken_log" "$ZIMBRAL_DELAYS_TO/" 2>/dev/null || true
+}
+trap 'keep_delays; stop_orca; cleanup' EXIT
 orca_said() { grep -qF "SPEECH OUTPUT: '$1" "$work/orca.log" 2>/dev/null; }
 wait_until 30 orca_said "Leitor de tela ativado" ||
   fail "Orca did not start speaking; it said: $(tail -n 5 "$work/orca.log")"
@@ -106,6 +130,10 @@ unmarked() { sed -E 's/<mark name="[^"]*"\/>//g; s/<\/?speak>//g; s/ +$//'; }
 said() { queued | unmarked; }
 orca_spoke() { queued | grep '^<speak>' | unmarked; }
 game_spoke() { queued | grep -v '^<speak>'; }
+
+# How long a sentence may take to be heard: a real voice says the longest
+# in about ten seconds, and queues behind others.
+if [ "${ZIMBRAL_VOICE:-}" = espeak-ng ]; then kHeardWithin=90; else kHeardWithin=20; fi
 
 # Each stream is heard from where the last expectation on it ended. The two
 # speakers queue independently, so their order against each other is only
@@ -126,7 +154,7 @@ heard_in_order() {
 expect_in() {
   local stream=$1
   shift
-  wait_until 20 heard_in_order "$stream" "$@" ||
+  wait_until "$kHeardWithin" heard_in_order "$stream" "$@" ||
     fail "not heard in order: $(printf '\n  %s' "$@")$(echo; echo "-- $stream since:"
       "$stream" | tail -n +"$((mark[$stream] + 1))")"
   printf '   heard: %s\n' "$@"
@@ -145,12 +173,13 @@ hear() {
   expect_in game_spoke "$@"
   local sentence
   for sentence in "$@"; do
-    wait_until 20 eval 'played | grep -qxF -- "$sentence"' || fail "never reached the speech output: $sentence"
+    wait_until "$kHeardWithin" eval 'played | grep -qxF -- "$sentence"' || fail "never reached the speech output: $sentence"
   done
 }
 orca_reads() { expect_in orca_spoke "$@"; }
 # act KEY [SENTENCE...]: presses KEY, then hears the game say SENTENCE...
 act() {
+  echo "$(date +%s.%N) $1" >>"$work/keys"
   xdotool key "$1"
   (($# == 1)) || hear "${@:2}"
 }
@@ -201,10 +230,10 @@ step "hand 1, Tab to the first card, Space plays it; the truco offer comes after
 act Tab; act Tab; act Tab
 orca_reads "Ás de Espadas (F2) botão de apertar."
 act space
-# Orca's reading of the offer waits behind one of the game's sentences at
-# most, not behind all of them: the two are heard each in its own order.
+# The sentences that lead to the offer go out ahead of Orca's reading of it.
+expect_in said "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." \
+  "O computador ganhou a primeira." "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
 hear "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira."
-orca_reads "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
 
 step "hand 1, Ctrl+M in the truco offer reads the hand; V accepts"
 act ctrl+m "Suas cartas: F3 Quatro de Paus e F4 Cinco de Copas. Vira: Sete de Espadas."
