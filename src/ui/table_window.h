@@ -101,6 +101,7 @@ class TableWindow : public QWidget {
   void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
+  bool MoveAmongCards(const QKeyEvent& event);
   // The menu of the green table, at `global_pos`.
   void OpenTableMenu(QPoint global_pos);
   // The title and description name the opponent playing, and the one
