@@ -31,7 +31,7 @@ def seconds(stamp, micros):
 
 def spoken(log):
     """Each message the voice said: [text, begun, ended, by the game]. The
-    game's sentences are plain text; Orca's are marked up."""
+    game's sentences are queued as plain text; Orca's as SSML."""
     lines = log.read_text(errors="replace").splitlines()
     game_texts = {m.group(1) for line in lines if (m := QUEUED.search(line))
                   and not m.group(1).startswith("<speak>")}
@@ -45,7 +45,9 @@ def spoken(log):
             handed = m.group(1)
         elif (m := EVENT.search(line)) and handed is not None:
             if m.group(1) == "701":
-                said.append([re.sub(r"<[^>]+>", "", handed), at, None, handed in game_texts])
+                # speech-dispatcher marks the sentences of a message.
+                text = re.sub(r"<[^>]+>", "", handed)
+                said.append([text, at, None, text in game_texts])
             elif said and said[-1][2] is None:
                 said[-1][2] = at
     return said

@@ -55,7 +55,7 @@ std::vector<Sentence> HandStory::Tell(const Event& event, const ShownTable& now)
   const bool news = ShowsNewFace(event);
   Remember(event);
   if (!news) return {};
-  std::vector<Sentence> said = SpokenEvent(event, now);
+  std::vector<Sentence> said = SpokenEvent(event, now, detail_);
   for (const Sentence& sentence : said) {
     since_deal_.push_back(sentence.text);
     last_ = sentence.text;

@@ -24,6 +24,8 @@ class HandStory {
   // The window shows `now` (a card turned over, a back design chosen):
   // what the readings read from here on. Says nothing.
   void Shown(const ShownTable& now) { shown_ = now; }
+  // How much the events say from here on.
+  void SetDetail(SpeechDetail detail) { detail_ = detail; }
 
   // `event` is on the table, `now` being the table right after it: the
   // sentences that tell it, which the story keeps.
@@ -41,6 +43,7 @@ class HandStory {
   bool ShowsNewFace(const Event& event) const;
 
   ShownTable shown_;
+  SpeechDetail detail_ = SpeechDetail::Full;
   RoundLeaders leaders_{};
   std::array<bool, 3> face_down_{};  // the computer's card of each round
   std::vector<std::string> since_deal_;

@@ -32,4 +32,12 @@ std::string MotionSpeedChosenSentence(MotionSpeed speed) {
   return {};
 }
 
+std::string SpeechDetailChosenSentence(SpeechDetail detail) {
+  for (const SpeechDetailChoice& choice : kSpeechDetails) {
+    if (choice.detail == detail)
+      return Said(kSpeechDetailsCaption) + ": " + Said(choice.caption) + ".";
+  }
+  return {};
+}
+
 }  // namespace zimbral

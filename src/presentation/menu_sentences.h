@@ -10,6 +10,7 @@
 
 #include "presentation/motion_speeds.h"
 #include "presentation/opponents.h"
+#include "presentation/speech_details.h"
 
 namespace zimbral {
 
@@ -18,5 +19,8 @@ std::string OpponentChosenSentence(Opponent opponent);
 
 // "Velocidade das cartas: Rápida."
 std::string MotionSpeedChosenSentence(MotionSpeed speed);
+
+// "Fala: Breve."
+std::string SpeechDetailChosenSentence(SpeechDetail detail);
 
 }  // namespace zimbral

@@ -4,6 +4,8 @@
 
 #include "presentation/spoken_events.h"
 
+#include "game/strength.h"
+#include "presentation/card_words.h"
 #include "presentation/table_readout.h"
 
 namespace zimbral {
@@ -37,8 +39,20 @@ bool Accepted(CallState state) {
   return state == CallState::UserAccepted || state == CallState::ComputerAccepted;
 }
 
-void TellDeal(const ShownTable& now, std::vector<Sentence>& said) {
-  said.push_back({"Nova mão. " + HandReadout(now)});
+// "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros."
+std::string ManilhasSentence(const ShownTable& now) {
+  const std::array<Card, 4> manilhas = Manilhas(ManilhaRank(now.state.vira.rank));
+  return "Manilhas: " + CardWords(manilhas[0]) + ", " + CardWords(manilhas[1]) + ", " +
+         CardWords(manilhas[2]) + " e " + CardWords(manilhas[3]) + ".";
+}
+
+void TellDeal(const ShownTable& now, SpeechDetail detail, std::vector<Sentence>& said) {
+  if (detail == SpeechDetail::Brief) {
+    said.push_back({"Nova mão: " + HandReadout(now).substr(sizeof("Suas cartas: ") - 1)});
+  } else {
+    said.push_back({"Nova mão. " + HandReadout(now)});
+    said.push_back({ManilhasSentence(now)});
+  }
   if (std::string eleven = ElevenHandReadout(now); !eleven.empty()) {
     said.push_back({std::move(eleven), SentenceKind::Stake});
   }
@@ -52,8 +66,11 @@ void TellStake(const ShownTable& now, std::vector<Sentence>& said) {
       {std::string(CallWord(highest)) + " aceito. " + StakeReadout(now), SentenceKind::Stake});
 }
 
-void TellScore(const Event& event, const ShownTable& now, std::vector<Sentence>& said) {
-  said.push_back({ScoreReadout(now), SentenceKind::Score});
+void TellScore(const Event& event, const ShownTable& now, SpeechDetail detail,
+               std::vector<Sentence>& said) {
+  std::string score = ScoreReadout(now);
+  if (detail == SpeechDetail::Brief) score = "V" + score.substr(sizeof("Placar: v") - 1);
+  said.push_back({std::move(score), SentenceKind::Score});
   if (event.number > kLastScoreInPlay) {
     said.push_back({event.side == Side::User ? "Fim de jogo: você venceu."
                                              : "Fim de jogo: o computador venceu."});
@@ -62,12 +79,15 @@ void TellScore(const Event& event, const ShownTable& now, std::vector<Sentence>&
 
 }  // namespace
 
-std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now) {
+std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now, SpeechDetail detail) {
   std::vector<Sentence> said;
   switch (event.kind) {
-    case EventKind::HandDealt: TellDeal(now, said); break;
+    case EventKind::HandDealt: TellDeal(now, detail, said); break;
     case EventKind::CardPlayed:
-      said.push_back({PlayedSentence(now, event.round, event.side)});
+      // In brief, the player knows the card just played.
+      if (detail == SpeechDetail::Full || event.side == Side::Computer) {
+        said.push_back({PlayedSentence(now, event.round, event.side)});
+      }
       break;
     case EventKind::CardTurnedUp: said.push_back({TurnedUpSentence(now, event.round)}); break;
     case EventKind::RoundsMarked:
@@ -76,7 +96,7 @@ std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now) {
       }
       break;
     case EventKind::StakeChanged: TellStake(now, said); break;
-    case EventKind::ScoreShown: TellScore(event, now, said); break;
+    case EventKind::ScoreShown: TellScore(event, now, detail, said); break;
     case EventKind::GameStarted:
     case EventKind::ComputerTurnBegan:
     case EventKind::MessageShown:

@@ -14,6 +14,7 @@
 
 #include "game/events.h"
 #include "presentation/shown_table.h"
+#include "presentation/speech_details.h"
 
 namespace zimbral {
 
@@ -32,8 +33,10 @@ struct Sentence {
 // new hand with the player's cards and the vira (and the hand at 11 with its
 // worth), each card put on the table, a card turned up, who took the round
 // just decided, a call accepted with the stake it sets, the score and the
-// game's end. Messages and dialogs say nothing here: the screen reader
-// reads them.
-std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now);
+// game's end; in full, the manilhas at each deal; in brief, shorter
+// sentences and no echo of the player's own card. Messages and dialogs say
+// nothing here: the screen reader reads them.
+std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now,
+                                  SpeechDetail detail = SpeechDetail::Full);
 
 }  // namespace zimbral

@@ -28,6 +28,7 @@ class TableSpeech : public QObject {
 
   // The window shows `table`; the readings read it. Says nothing.
   void Shown(const ShownTable& table) { story_.Shown(table); }
+  void SetDetail(SpeechDetail detail) { story_.SetDetail(detail); }
   // `event` is on the table, which now shows `table`: says it.
   void Happened(const Event& event, const ShownTable& table);
   // Says `text`, which tells what the player just did outside the rules.

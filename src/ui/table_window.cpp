@@ -25,6 +25,7 @@
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
 #include "ui/motion_speed_menu.h"
+#include "ui/speech_detail_menu.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
@@ -294,7 +295,17 @@ void TableWindow::OpenTableMenu(QPoint global_pos) {
     speech_.Say(MotionSpeedChosenSentence(speed));
     emit motionSpeedChosen(speed);
   });
+  AddSpeechDetailChoices(*menu, speech_detail_, [this](SpeechDetail detail) {
+    SetSpeechDetail(detail);
+    speech_.Say(SpeechDetailChosenSentence(detail));
+    emit speechDetailChosen(detail);
+  });
   menu->OpenAt(global_pos);
+}
+
+void TableWindow::SetSpeechDetail(SpeechDetail detail) {
+  speech_detail_ = detail;
+  speech_.SetDetail(detail);
 }
 
 void TableWindow::ShowHowToPlay() {

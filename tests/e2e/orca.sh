@@ -164,6 +164,10 @@ played() {
   grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
     sed -E 's/<mark name="[^"]*"\/>//g'
 }
+# A sentence said again later in the game must reach the output again.
+played_as_often_as_expected() {
+  (($(played | grep -cxF -- "$1") >= $(grep -cxF -- "$1" "$work/expected")))
+}
 # hear SENTENCE...: the game says these, in order; together they make the
 # whole of what the game must say. The game hands speech-dispatcher one
 # sentence at a time and any key cuts those still waiting, so the player
@@ -173,7 +177,8 @@ hear() {
   expect_in game_spoke "$@"
   local sentence
   for sentence in "$@"; do
-    wait_until "$kHeardWithin" eval 'played | grep -qxF -- "$sentence"' || fail "never reached the speech output: $sentence"
+    wait_until "$kHeardWithin" played_as_often_as_expected "$sentence" ||
+      fail "never reached the speech output: $sentence"
   done
 }
 orca_reads() { expect_in orca_spoke "$@"; }
@@ -194,7 +199,7 @@ cp "$rigged" "$work/rigged/zimbral"
 start_game "$work/rigged/zimbral"
 wait_until 30 has_table "$game" || fail "no \"Zimbral\" window"
 table=$(table_of "$game")
-hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
+hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros."
 at_table
 
 step "F1: \"Como jogar\" opens at its first heading, not read through"
@@ -246,7 +251,7 @@ step "hand 1, Ctrl+R and Ctrl+A read the table and the stake"
 act ctrl+r "Primeira: você jogou Ás de Espadas e o computador jogou Dama de Ouros; o computador ganhou. Segunda: o computador jogou Rei de Copas."
 act ctrl+a "A mão vale 3 pontos; você pode pedir Seis."
 act ctrl+l "A mão vale 3 pontos; você pode pedir Seis."
-act ctrl+h "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." \
+act ctrl+h "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros." \
   "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira." \
   "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
 
@@ -254,7 +259,7 @@ step "hand 1, F3 loses the hand: the points, the score and the next hand"
 act F3 "Você jogou Quatro de Paus." "O computador ganhou a segunda."
 points_message "3 Tentos para Mim" "3 pontos para o computador"
 act Return "Placar: você 0, computador 3." \
-  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Quatro de Espadas. Vira: Seis de Espadas."
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Quatro de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros."
 
 step "hand 2: the computer's truco accepted, six asked for and accepted, 6 points"
 orca_reads "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
@@ -269,7 +274,7 @@ act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "6 Tentos para Você" "6 pontos para você"
 act Return "Placar: você 6, computador 3." \
-  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas."
+  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros."
 at_table
 
 step "hand 3: F12 switches the computer's raises off; 1 point"
@@ -281,7 +286,7 @@ act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Vo
 act F4 "Você jogou Sete de Paus." "O computador jogou Cinco de Copas." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 7, computador 3." \
-  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." \
   "O computador jogou Sete de Espadas."
 at_table
 
@@ -294,7 +299,7 @@ act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
 act F3 "Você jogou Sete de Copas." "O computador jogou Ás de Paus." "Você ganhou a segunda."
 points_message "3 Tentos para Você" "3 pontos para você"
 act Return "Placar: você 10, computador 3." \
-  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas."
+  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros."
 at_table
 
 step "hand 5: the player's truco, the computer runs; 1 point"
@@ -303,7 +308,7 @@ points_message "É Melhor eu Correr" "O computador corre"
 act Return
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 11, computador 3." \
-  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." \
   "Mão de onze: você tem 11. Se o computador ganhar, leva 3 pontos; se você ganhar, leva 1 ponto. Para sair, corra com F8 antes de jogar a primeira carta: o computador leva 1 ponto." \
   "O computador jogou uma carta virada para baixo."
 at_table

@@ -64,7 +64,8 @@ TEST_F(SpokenEventsTest, ThePlayerLeadsAndTheComputerTakesTheRound) {
   Start();
   EXPECT_EQ(listener_.Heard(),
             (Heard{"Nova mão. Suas cartas: Quatro de Paus, Cinco de Paus e Seis de Paus. Vira: "
-                   "Rei de Espadas."}));
+                   "Rei de Espadas.",
+                   "Manilhas: Ás de Paus, Ás de Copas, Ás de Espadas e Ás de Ouros."}));
   Act(Action::Card(1));
   EXPECT_EQ(listener_.Heard(),
             (Heard{"Você jogou Quatro de Paus.", "O computador jogou Sete de Copas.",
@@ -77,7 +78,8 @@ TEST_F(SpokenEventsTest, ThePlayerLeadsAndTheComputerTakesTheRound) {
   EXPECT_EQ(listener_.Read(Reading::Repeat), listener_.Read(Reading::Hand));
   EXPECT_EQ(listener_.Read(Reading::History),
             "Nova mão. Suas cartas: Quatro de Paus, Cinco de Paus e Seis de Paus. Vira: Rei de "
-            "Espadas.|Você jogou Quatro de Paus.|O computador jogou Sete de Copas.|O computador "
+            "Espadas.|Manilhas: Ás de Paus, Ás de Copas, Ás de Espadas e Ás de Ouros.|Você jogou "
+            "Quatro de Paus.|O computador jogou Sete de Copas.|O computador "
             "ganhou a primeira.|O computador jogou Cinco de Copas.");
 }
 
@@ -94,6 +96,7 @@ TEST_F(SpokenEventsTest, AfterATieInARoundTheComputerLedThePlayerLeadsAndIsToldF
             (Heard{"Placar: você 0, computador 1.",
                    "Nova mão. Suas cartas: Cinco de Paus, Seis de Paus e Sete de Paus. Vira: Rei "
                    "de Espadas.",
+                   "Manilhas: Ás de Paus, Ás de Copas, Ás de Espadas e Ás de Ouros.",
                    "O computador jogou Cinco de Copas."}));
   Act(Action::Card(1));
   EXPECT_EQ(listener_.Heard(), (Heard{"Você jogou Cinco de Paus.", "A primeira empatou."}));
@@ -104,7 +107,30 @@ TEST_F(SpokenEventsTest, AfterATieInARoundTheComputerLedThePlayerLeadsAndIsToldF
             (Heard{"Você jogou Seis de Paus.", "O computador jogou Quatro de Copas.",
                    "Você ganhou a segunda.", "Placar: você 1, computador 1.",
                    "Nova mão. Suas cartas: Quatro de Paus, Cinco de Paus e Seis de Paus. Vira: "
-                   "Rei de Espadas."}));
+                   "Rei de Espadas.",
+                   "Manilhas: Ás de Paus, Ás de Copas, Ás de Espadas e Ás de Ouros."}));
+}
+
+// In brief the player's own card is not echoed, and the deal and the score
+// are said shorter, without the manilhas.
+TEST_F(SpokenEventsTest, BriefSaysLessAndNeverThePlayersOwnCard) {
+  listener_.story.SetDetail(SpeechDetail::Brief);
+  deals_.Rig({{{{4, Suit::Clubs}, {5, Suit::Clubs}, {6, Suit::Clubs}}},
+              {{{7, Suit::Hearts}, {5, Suit::Hearts}, {6, Suit::Hearts}}},
+              {13, Suit::Spades}});
+  Start();
+  EXPECT_EQ(
+      listener_.Heard(),
+      (Heard{"Nova mão: Quatro de Paus, Cinco de Paus e Seis de Paus. Vira: Rei de Espadas."}));
+  Act(Action::Card(1));
+  EXPECT_EQ(listener_.Heard(),
+            (Heard{"O computador jogou Sete de Copas.", "O computador ganhou a primeira.",
+                   "O computador jogou Cinco de Copas."}));
+  Act(Action::Card(2));
+  const Heard heard = listener_.Heard();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ(heard[0], "A segunda empatou.");
+  EXPECT_EQ(heard[1], "Você 0, computador 1.");
 }
 
 struct ElevenCase {
@@ -135,7 +161,7 @@ TEST_F(SpokenEventsTest, TheHandAtElevenIsToldWithItsWorthAndHowToLeaveIt) {
     const Heard heard = listener_.Heard();
     ASSERT_FALSE(heard.empty());
     if (!c.said) {
-      EXPECT_EQ(heard.size(), 1u) << heard.back();
+      EXPECT_EQ(heard.size(), 2u) << heard.back();
       EXPECT_EQ(listener_.Read(Reading::Stake), "A mão vale 1 ponto; você pode pedir Truco.");
       continue;
     }
