@@ -4,6 +4,8 @@
 
 #include "presentation/hand_story.h"
 
+#include <utility>
+
 namespace zimbral {
 namespace {
 
@@ -16,7 +18,9 @@ bool IsOffer(DialogId dialog) {
 void HandStory::Remember(const Event& event) {
   offer_.reset();
   switch (event.kind) {
+    case EventKind::RoundsMarked: turn_may_pass_ = true; break;
     case EventKind::HandDealt:
+      turn_may_pass_ = true;
       leaders_ = {};
       face_down_ = {};
       since_deal_.clear();
@@ -61,6 +65,14 @@ std::vector<Sentence> HandStory::Tell(const Event& event, const ShownTable& now)
     last_ = sentence.text;
   }
   return said;
+}
+
+std::vector<Sentence> HandStory::Settled(const ShownTable& now) {
+  shown_ = now;
+  const bool passed = std::exchange(turn_may_pass_, false);
+  const Round& round = now.state.CurrentRound();
+  if (!passed || round.played[Side::Computer] || round.played[Side::User]) return {};
+  return {{"Sua vez.", SentenceKind::Play}};
 }
 
 Sentence HandStory::Say(std::string text) {

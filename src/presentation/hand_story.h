@@ -31,6 +31,12 @@ class HandStory {
   // sentences that tell it, which the story keeps.
   std::vector<Sentence> Tell(const Event& event, const ShownTable& now);
 
+  // The events of a step are all told and the player is at the table,
+  // which stands as `now`: "Sua vez." when the turn has just passed to the
+  // player, a new hand or a round decided leaving the player to lead;
+  // nothing otherwise.
+  std::vector<Sentence> Settled(const ShownTable& now);
+
   // What a reading key asks for, as sentences to say in turn.
   std::vector<Sentence> Read(Reading reading);
 
@@ -49,6 +55,7 @@ class HandStory {
   std::vector<std::string> since_deal_;
   std::string last_;
   std::optional<DialogId> offer_;
+  bool turn_may_pass_ = false;  // a deal or a round decided since the last settling
 };
 
 }  // namespace zimbral

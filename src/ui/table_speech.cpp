@@ -37,6 +37,10 @@ void TableSpeech::Happened(const Event& event, const ShownTable& table) {
   }
 }
 
+void TableSpeech::Settled(const ShownTable& table) {
+  for (Sentence& sentence : story_.Settled(table)) announcer_->Say(std::move(sentence));
+}
+
 void TableSpeech::Say(const std::string& text) { announcer_->Say(story_.Say(text)); }
 
 // Any key the player presses, the screen reader's own stop key (Ctrl)

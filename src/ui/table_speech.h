@@ -31,6 +31,10 @@ class TableSpeech : public QObject {
   void SetDetail(SpeechDetail detail) { story_.SetDetail(detail); }
   // `event` is on the table, which now shows `table`: says it.
   void Happened(const Event& event, const ShownTable& table);
+  // Every event of the step is told and the player is at the table, which
+  // stands as `table`: says whose turn it is when it has just passed to the
+  // player.
+  void Settled(const ShownTable& table);
   // Says `text`, which tells what the player just did outside the rules.
   void Say(const std::string& text);
 

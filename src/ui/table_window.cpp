@@ -114,6 +114,10 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
           },
           [this](const Event& event, const TableState& state, const TableLooks& looks) {
             speech_.Happened(event, {state, looks});
+            // The last event of the step, the player at the table.
+            if (!playback_.Busy() && driver_.AtPlayerTurn()) {
+              speech_.Settled({driver_.State(), driver_.Looks()});
+            }
           }) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));

@@ -199,7 +199,7 @@ cp "$rigged" "$work/rigged/zimbral"
 start_game "$work/rigged/zimbral"
 wait_until 30 has_table "$game" || fail "no \"Zimbral\" window"
 table=$(table_of "$game")
-hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros."
+hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros." "Sua vez."
 at_table
 
 step "F1: \"Como jogar\" opens at its first heading, not read through"
@@ -270,11 +270,11 @@ act F7
 orca_reads "Atenção diálogo Venha...: O computador aceita."
 act Return "Seis aceito. A mão vale 6 pontos."
 at_table
-act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F2 "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "6 Tentos para Você" "6 pontos para você"
 act Return "Placar: você 6, computador 3." \
-  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros."
+  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." "Sua vez."
 at_table
 
 step "hand 3: F12 switches the computer's raises off; 1 point"
@@ -282,7 +282,7 @@ act F12
 orca_reads "Zimbral diálogo Truco desativado."
 act Return
 at_table
-act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira."
+act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira." "Sua vez."
 act F4 "Você jogou Sete de Paus." "O computador jogou Cinco de Copas." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 7, computador 3." \
@@ -295,11 +295,11 @@ act F7
 orca_reads "Atenção diálogo Venha...: O computador aceita."
 act Return "Truco aceito. A mão vale 3 pontos."
 at_table
-act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F2 "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act F3 "Você jogou Sete de Copas." "O computador jogou Ás de Paus." "Você ganhou a segunda."
 points_message "3 Tentos para Você" "3 pontos para você"
 act Return "Placar: você 10, computador 3." \
-  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros."
+  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." "Sua vez."
 at_table
 
 step "hand 5: the player's truco, the computer runs; 1 point"
@@ -316,7 +316,7 @@ at_table
 step "hand 6, at 11: the card led face down is named once it turns up"
 act ctrl+r "Primeira: o computador jogou uma carta virada para baixo."
 # The card turns up as the player's card goes down, before it lands.
-act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act ctrl+r "Primeira: o computador jogou Dois de Paus e você jogou Sete de Paus; você ganhou."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"

@@ -133,6 +133,30 @@ TEST_F(SpokenEventsTest, BriefSaysLessAndNeverThePlayersOwnCard) {
   EXPECT_EQ(heard[1], "Você 0, computador 1.");
 }
 
+// Whose turn: said when a deal or a round decided leaves the player to
+// lead, once; not when the computer has led, nor after a dialog alone.
+TEST_F(SpokenEventsTest, TheTurnPassingToThePlayerIsSaidOnce) {
+  const auto settled = [this] {
+    std::vector<std::string> said;
+    for (const Sentence& sentence : listener_.story.Settled({driver_.State(), driver_.Looks()})) {
+      said.push_back(sentence.text);
+    }
+    return said;
+  };
+  deals_.Rig({{{{3, Suit::Clubs}, {3, Suit::Hearts}, {4, Suit::Spades}}},
+              {{{4, Suit::Clubs}, {5, Suit::Hearts}, {6, Suit::Spades}}},
+              {13, Suit::Diamonds}});
+  Start();
+  EXPECT_EQ(settled(), Heard{"Sua vez."});
+  Act(Action::Of(ActionKind::ShowManilhas));
+  Act(Action::Of(ActionKind::Dismiss));
+  EXPECT_EQ(settled(), Heard{});
+  Act(Action::Card(1));  // the player takes the first round and leads the second
+  EXPECT_EQ(settled(), Heard{"Sua vez."});
+  Act(Action::Card(3));  // the computer takes the second and leads the third
+  EXPECT_EQ(settled(), Heard{});
+}
+
 struct ElevenCase {
   int player, computer;
   const char* said;
