@@ -17,6 +17,7 @@
 #include "app/game_shell.h"
 #include "app/launch_feedback.h"
 #include "app/motion_speed_setting.h"
+#include "app/speech_detail_setting.h"
 #include "app/one_copy_guard.h"
 #include "app/opponent_setting.h"
 #include "app/private_directory.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
   QObject::connect(&table, &zimbral::TableWindow::motionSpeedChosen,
                    [settings_file, &unstored](zimbral::MotionSpeed speed) {
                      if (!zimbral::StoreMotionSpeed(settings_file, speed)) unstored.Tell();
+                   });
+  table.SetSpeechDetail(zimbral::StoredSpeechDetail(settings_file));
+  QObject::connect(&table, &zimbral::TableWindow::speechDetailChosen,
+                   [settings_file](zimbral::SpeechDetail detail) {
+                     zimbral::StoreSpeechDetail(settings_file, detail);
                    });
   table.ChooseOpponent(zimbral::StoredOpponent(settings_file));
   QObject::connect(&table, &zimbral::TableWindow::opponentChosen,

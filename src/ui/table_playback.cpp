@@ -20,8 +20,13 @@
 
 namespace zimbral {
 
-TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move)
-    : window_(window), driver_(driver), repaint_(std::move(repaint)), move_(std::move(move)) {}
+TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move,
+                             Tell tell)
+    : window_(window),
+      driver_(driver),
+      repaint_(std::move(repaint)),
+      move_(std::move(move)),
+      tell_(std::move(tell)) {}
 
 ManilhasDialog& TablePlayback::ManilhasWindow() {
   if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
@@ -62,6 +67,7 @@ void TablePlayback::Landed(const Moment& moment) {
 
 bool TablePlayback::Open(const Moment& moment) {
   const Event& event = moment.event;
+  tell_(event, moment.state, moment.looks);
   switch (event.kind) {
     case EventKind::MessageShown: {
       if (event.unseen) return false;

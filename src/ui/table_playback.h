@@ -28,12 +28,16 @@ class TablePlayback final : public EventSink {
   // Moves the cards `event` moved, once the table shows the table after it,
   // and calls `landed` when they are in place; false when nothing moves.
   using Move = std::function<bool(const Event& event, std::function<void()> landed)>;
+  // `event` is on the table, its cards in place, the table as it stood
+  // right after it: told before what it opens.
+  using Tell =
+      std::function<void(const Event& event, const TableState& state, const TableLooks& looks)>;
 
   // `window` parents every dialog and owns the manilhas and score dialogs,
   // which are made once, when first asked for, and shown again whenever the
   // rules open them. The driver outlives the playback. What an event opens
   // waits until its cards have moved.
-  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move);
+  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move, Tell tell);
 
   // The player's action, when the window has shown everything before it
   // and the rules hold it open; then plays what it made happen.
@@ -76,6 +80,7 @@ class TablePlayback final : public EventSink {
   TableDriver& driver_;
   Repaint repaint_;
   Move move_;
+  Tell tell_;
   std::deque<Moment> events_;
   bool showing_ = false;  // a message or dialog is open
   bool moving_ = false;   // cards are on their way

@@ -5,6 +5,7 @@
 #include "ui/table_window.h"
 
 #include <QActionGroup>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -16,12 +17,15 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "presentation/menu_sentences.h"
 #include "presentation/table_menu_words.h"
+#include "presentation/table_readout.h"
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
 #include "ui/motion_speed_menu.h"
+#include "ui/speech_detail_menu.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
@@ -107,6 +111,13 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
           [this](const TableState& state, const TableLooks& looks) { Display(state, looks); },
           [this](const Event& event, std::function<void()> landed) {
             return motion_.Move(event, std::move(landed));
+          },
+          [this](const Event& event, const TableState& state, const TableLooks& looks) {
+            speech_.Happened(event, {state, looks});
+            // The last event of the step, the player at the table.
+            if (!playback_.Busy() && driver_.AtPlayerTurn()) {
+              speech_.Settled({driver_.State(), driver_.Looks()});
+            }
           }) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
@@ -243,6 +254,7 @@ void TableWindow::RefuseReveal() {
 void TableWindow::TurnComputerHand() {
   TurnComputerHandOver(driver_.MutableLooks(), State());
   Display(State(), Looks());
+  speech_.Say(ComputerHandReadout({State(), Looks()}));
 }
 
 bool TableWindow::HandleTableKey(const QKeyEvent& event) {
@@ -290,9 +302,20 @@ void TableWindow::OpenTableMenu(QPoint global_pos) {
   FillOpponentMenu(*menu->addMenu(QString()));
   AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
     motion_.SetSpeed(speed);
+    speech_.Say(MotionSpeedChosenSentence(speed));
     emit motionSpeedChosen(speed);
   });
+  AddSpeechDetailChoices(*menu, speech_detail_, [this](SpeechDetail detail) {
+    SetSpeechDetail(detail);
+    speech_.Say(SpeechDetailChosenSentence(detail));
+    emit speechDetailChosen(detail);
+  });
   menu->OpenAt(global_pos);
+}
+
+void TableWindow::SetSpeechDetail(SpeechDetail detail) {
+  speech_detail_ = detail;
+  speech_.SetDetail(detail);
 }
 
 void TableWindow::ShowHowToPlay() {
@@ -323,7 +346,10 @@ void TableWindow::FillOpponentMenu(QMenu& menu) {
     choice->setChecked(offered.opponent == ChosenOpponent());
     choice->setActionGroup(group);
     connect(choice, &QAction::triggered, this,
-            [this, opponent = offered.opponent] { ChooseOpponent(opponent); });
+            [this, opponent = offered.opponent] {
+              ChooseOpponent(opponent);
+              speech_.Say(OpponentChosenSentence(opponent));
+            });
   }
   menu.addSeparator();
   menu.addAction(QString::fromUtf8(kOpponentChoiceNote))->setEnabled(false);
@@ -340,7 +366,29 @@ void TableWindow::ShowOpponent() {
   setAccessibleDescription(QStringLiteral("Adversário: %1").arg(name(SeatedOpponent())));
 }
 
+// Left and Right move the focus among the hand cards still held and the
+// vira, in the order they lie on the table, without going round.
+bool TableWindow::MoveAmongCards(const QKeyEvent& event) {
+  if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier) return false;
+  const int step = event.key() == Qt::Key_Right ? 1 : event.key() == Qt::Key_Left ? -1 : 0;
+  if (step == 0) return false;
+  const std::array<QWidget*, 4> row{controls_.user_hand[0], controls_.user_hand[1],
+                                    controls_.user_hand[2], controls_.virada};
+  const auto at = std::find(row.begin(), row.end(), focusWidget());
+  if (at == row.end()) return false;
+  const int size = static_cast<int>(row.size());
+  for (int next = static_cast<int>(at - row.begin()) + step; next >= 0 && next < size;
+       next += step) {
+    if (row[static_cast<std::size_t>(next)]->isVisible()) {
+      row[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
 void TableWindow::keyPressEvent(QKeyEvent* event) {
+  if (MoveAmongCards(*event)) return;
   if (!HandleTableKey(*event)) QWidget::keyPressEvent(event);
 }
 

@@ -59,6 +59,8 @@ class TableWindow : public QWidget {
 
   // How fast the cards move; they do not move until the program says.
   void SetMotionSpeed(MotionSpeed speed) { motion_.SetSpeed(speed); }
+  // How much the table says by ear.
+  void SetSpeechDetail(SpeechDetail detail);
   TableMotion& Motion() { return motion_; }
   // "Como jogar", opened by F1 and from the table's menu.
   void ShowHowToPlay();
@@ -73,6 +75,7 @@ class TableWindow : public QWidget {
  signals:
   // The player chose a speed in the table's menu.
   void motionSpeedChosen(MotionSpeed speed);
+  void speechDetailChosen(zimbral::SpeechDetail detail);
   void opponentChosen(zimbral::Opponent opponent);
 
  protected:
@@ -104,6 +107,7 @@ class TableWindow : public QWidget {
   void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
+  bool MoveAmongCards(const QKeyEvent& event);
   // The menu of the green table, at `global_pos`.
   void OpenTableMenu(QPoint global_pos);
   // The title and description name the opponent playing, and the one
@@ -115,6 +119,7 @@ class TableWindow : public QWidget {
   OpponentSeat opponent_;  // deals through the deals above
   TableControls controls_;
   TableSpeech speech_;
+  SpeechDetail speech_detail_ = SpeechDetail::Full;
   TableMotion motion_;
   TableDriver driver_;
   TablePlayback playback_;

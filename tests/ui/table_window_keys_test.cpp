@@ -253,5 +253,30 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, TableEndingTest,
                                            Ending::EscInManilhas),
                          EndingName);
 
+// Left and Right move among the hand cards still held and the vira, as they
+// lie on the table, and stop at either end.
+TEST_F(TableKeysTest, LeftAndRightMoveAmongTheHandCardsAndTheVira) {
+  Rig(kFirstHand);
+  Start();
+  Control("sCarta01")->setFocus();
+  const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+  Type(Qt::Key_Left);
+  EXPECT_EQ(focused(), QStringLiteral("sCarta01"));
+  Type(Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringLiteral("sCarta02"));
+  Type(Qt::Key_Right);
+  Type(Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringLiteral("Virada"));
+  Type(Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringLiteral("Virada"));
+  // A card played is passed over.
+  Answer(PressEnter());  // the computer's truco that follows, taken
+  Type(Qt::Key_F3);
+  Control("Virada")->setFocus();
+  Type(Qt::Key_Left);
+  Type(Qt::Key_Left);
+  EXPECT_EQ(focused(), QStringLiteral("sCarta01"));
+}
+
 }  // namespace
 }  // namespace zimbral
