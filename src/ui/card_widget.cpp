@@ -83,9 +83,7 @@ void CardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 namespace zimbral {
 
 void CardWidget::keyPressEvent(QKeyEvent* event) {
-  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                     event->key() == Qt::Key_Space;
-  if (press && event->modifiers() == Qt::NoModifier) {
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
     if (!event->isAutoRepeat()) emit clicked();
     return;
   }

@@ -179,7 +179,7 @@ void TableWindow::ChainFocus() {
         static_cast<QWidget*>(controls_.user_hand[2]), static_cast<QWidget*>(controls_.virada),
         static_cast<QWidget*>(controls_.button2), static_cast<QWidget*>(controls_.bt_truco),
         static_cast<QWidget*>(controls_.bt_correr)}) {
-    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
     if (previous) setTabOrder(previous, control);
     previous = control;
   }

@@ -160,21 +160,44 @@ TEST_P(TableButtonClickTest, LeavesNoKeyThatRepeatsTheCallOrTheRun) {
 INSTANTIATE_TEST_SUITE_P(TrucoAndCorrer, TableButtonClickTest,
                          ::testing::Values("BtTruco", "BtCorrer"));
 
-// A card with the focus is played by Space or Enter; the focus then passes
-// on to the next card in hand.
-TEST_F(TableKeysTest, SpaceOrEnterOnAFocusedCardPlaysIt) {
+// A card with the focus is played by Space, and by no Enter: the focus
+// passes on to the next card in hand, and the Enter that closes the message
+// of the hand's end, or one typed after it, plays nothing.
+TEST_F(TableKeysTest, SpaceOnAFocusedCardPlaysItAndEnterDoesNot) {
   Rig(kFirstHand);
   Rig(kSecondHand);
   Start();
   Control("sCarta01")->setFocus();
+  Type(Qt::Key_Return);
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("hidden"));
   Answer(testing::ClickButton(QStringLiteral("&Venha")));
   Type(Qt::Key_Space);
   EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
   ASSERT_EQ(KeyTarget(), Control("sCarta02"));
-  TakeSeen();
-  Answer(PressEnter());
   Type(Qt::Key_Return);
-  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 3 Tentos para Mim")});
+  Type(Qt::Key_Return);
+  EXPECT_EQ(Shown("sSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Truco: ")});
+}
+
+// A click plays the card and leaves the keyboard where it was: no card or
+// vira takes the focus from the mouse, so two stray Enters after the click
+// play nothing and open nothing.
+TEST_F(TableKeysTest, AClickedCardLeavesTheFocusWhereItWas) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  Answer(testing::ClickButton(QStringLiteral("&Venha")));
+  Click("sCarta01");
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
+  Answer(testing::ClickButton(QStringLiteral("&Continuar")));
+  Click("Virada");
+  ASSERT_EQ(TakeSeen().size(), 2);
+  EXPECT_EQ(KeyTarget(), Control("Button2"));
+  Type(Qt::Key_Return);
+  Type(Qt::Key_Return);
+  EXPECT_EQ(Shown("sSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(TakeSeen(), QStringList{});
 }
 
 // Space on Truco calls; the computer takes the call, which switches Truco off.
