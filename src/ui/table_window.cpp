@@ -39,12 +39,13 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-// The hand cards of a side, shown while held.
+// The hand cards of a side, shown while held; before the first deal the
+// cloth is empty.
 void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state,
                  const TableLooks& looks) {
   for (std::size_t k = 0; k < widgets.size(); ++k) {
     const HandCard& card = state.hands[side][k];
-    widgets[k]->Display(card.card, looks.hands[side][k], card.held);
+    widgets[k]->Display(card.card, looks.hands[side][k], state.started && card.held);
   }
 }
 
@@ -190,7 +191,7 @@ void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   ShowOpponent();
   DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
   DisplayHand(controls_.user_hand, Side::User, state, looks);
-  controls_.virada->Display(state.vira, looks.vira, true);
+  controls_.virada->Display(state.vira, looks.vira, state.started);
   DisplayPlayed(controls_.comp_slots, Side::Computer, state, looks);
   DisplayPlayed(controls_.user_slots, Side::User, state, looks);
   DisplayMarkers(controls_.comp_markers, Side::Computer, state);

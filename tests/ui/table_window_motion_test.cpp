@@ -61,6 +61,22 @@ class TableMotionTest : public TableWindowTest {
   }
 };
 
+// Before the first deal the cloth is empty: what the table paints first,
+// before its showing deals, has no card in any place, face up or down.
+TEST_F(TableMotionTest, TheFirstPictureBeforeTheDealIsAnEmptyCloth) {
+  const QImage first = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (const CardWidget* card : window_.findChildren<CardWidget*>()) {
+    const QRect place = card->geometry();
+    int cloth = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        cloth += first.pixel(x, y) == QColor(0, 128, 0).rgb();
+      }
+    }
+    EXPECT_EQ(cloth, place.width() * place.height()) << card->objectName().toStdString();
+  }
+}
+
 TEST_F(TableMotionTest, AWholeHandMovesEndsWhereTheLayoutPutsItAndLeavesNothingRunning) {
   PlayTheFirstHand();
   EXPECT_EQ(TakeSeen().size(), 2);
