@@ -200,6 +200,32 @@ TEST_F(TableKeysTest, AClickedCardLeavesTheFocusWhereItWas) {
   EXPECT_EQ(TakeSeen(), QStringList{});
 }
 
+// The button with the keyboard wears the cards' yellow ring, and only it:
+// Tab brings the focus to Sobre, Truco and Correr in turn.
+TEST_F(TableKeysTest, TheFocusedButtonWearsTheCardsYellowRing) {
+  Rig(kFirstHand);
+  Start();
+  const auto ringed = [](QWidget* button) {
+    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int yellow = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+      for (int y : {1, 2, picture.height() - 3, picture.height() - 2}) {
+        yellow += picture.pixel(x, y) == QColor(Qt::yellow).rgb();
+      }
+    }
+    return yellow >= 4 * (picture.width() - 4);
+  };
+  const std::array<const char*, 3> buttons{"Button2", "BtTruco", "BtCorrer"};
+  for (std::size_t focused = 0; focused < buttons.size(); ++focused) {
+    ASSERT_EQ(KeyTarget(), Control(buttons[focused]));
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+      EXPECT_EQ(ringed(Control(buttons[b])), b == focused)
+          << buttons[b] << " with the focus on " << buttons[focused];
+    }
+    Type(Qt::Key_Tab);
+  }
+}
+
 // Space on Truco calls; the computer takes the call, which switches Truco off.
 // The focus must not pass on to Correr, where one more Space would run from
 // the hand: it goes to "Sobre", and stays there once the message is closed.
