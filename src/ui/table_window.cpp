@@ -19,6 +19,7 @@
 #include "presentation/table_menu_words.h"
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
+#include "ui/dialog_caption.h"
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
 #include "ui/motion_speed_menu.h"
@@ -113,6 +114,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
   setFixedSize(kWidth, kHeight);
+  if (TitleBarLeftToPlugin(*this)) DrawOwnCaption(*this);
   ConnectControls();
   ChainFocus();
   DescribeTable(this);

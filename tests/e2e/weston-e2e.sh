@@ -17,7 +17,9 @@
 # frame Qt's Wayland plugin would draw (its surface is the message itself),
 # has the keys, and a drag on its own caption strip has weston move it; a
 # table that another window covers and holds the keys from comes back to the
-# front with the keys after a later start. The computer's raises are
+# front with the keys after a later start; the table draws its own caption
+# with no maximise button, and a click where Qt's frame had one leaves the
+# game playing on. The computer's raises are
 # switched off first, so that no truco offer of its own opens a dialog while
 # the table is covered.
 # Everything it starts it stops. Exits 77 (skipped) when weston or Qt's
@@ -154,6 +156,46 @@ pids+=($!)
 wait_until 15 eval '! game_has_keys' || fail "the other window did not take the keys"
 timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the later start failed"
 wait_until 15 game_has_keys || fail "the table did not come to the front with the keys"
+[ ! -s "$work/game.log" ] || fail "the game complained under weston"
+
+step "the table draws its own caption: no maximise, and a click where Qt's frame had one plays on"
+table_toplevel=$(toplevel_of Zimbral)
+table_xdg=$(requests | grep "get_toplevel(new id $table_toplevel)" | tail -n1 | grep -o 'xdg_surface@[0-9]*' | head -n1)
+table_surface=$(requests | grep "get_xdg_surface(new id $table_xdg," | tail -n1 | grep -o 'wl_surface@[0-9]*')
+size=$(requests | grep "$table_xdg.set_window_geometry" | tail -n1 | sed -E 's/.*, ([0-9]+), ([0-9]+)\)$/\1x\2/')
+fixed=$(requests | grep "$table_toplevel.set_max_size" | tail -n1 | sed -E 's/.*\(([0-9]+), ([0-9]+)\)$/\1x\2/')
+[ "$size" = "$fixed" ] || fail "the table's surface is $size around its $fixed: Qt's frame, with a maximise button"
+pointer_over_table() {
+  grep -E "client $(game_client) ev wl_pointer@[0-9]+\.(enter|leave)" "$work/proto.log" | tail -n1 |
+    grep -q "enter([0-9]*, $table_surface,"
+}
+found=""
+for y in 60 160 260 360 460 560 660; do
+  for x in 20 140 260 380 500 620 740 860 980; do
+    xdotool mousemove "$x" "$y"
+    sleep 0.1
+    if pointer_over_table; then found="$x $y"; break 2; fi
+  done
+done
+[ -n "$found" ] || fail "the pointer found the table nowhere on weston's output"
+read -r x y <<<"$found"
+read -r in_x in_y <<<"$(pointer_in_message)"
+left=$((x - in_x)) top=$((y - in_y))
+# Qt's frame is 3 pixels wider than the table on either side, its maximise
+# button 31 to 49 pixels from the frame's right edge, 6 to 24 from its top.
+xdotool mousemove $((left + 3 + 507 + 3 - 40)) $((top + 15)) click 1
+! requests | grep -q "$table_toplevel.set_maximized" || fail "the table asked to be maximised"
+if requests | grep -q "$table_toplevel.set_minimized"; then
+  # There the table's own minimise button sits: a later start brings it back.
+  timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the later start failed"
+fi
+wait_until 15 game_has_keys || fail "the table does not have the keys after the click"
+given=$(keys_given)
+xdotool key F2 F12
+wait_until 15 eval '[ "$(keys_given)" -gt "$given" ]' || fail "no message after F2 and F12: the game stopped"
+xdotool key Return
+wait_until 15 game_has_keys || fail "the table did not get the keys back"
+running "$game" || fail "the game ended"
 [ ! -s "$work/game.log" ] || fail "the game complained under weston"
 
 echo "PASS: the game runs natively under weston"

@@ -96,6 +96,33 @@ TEST(DialogCaption, TakesTheTitleBarsPlaceAboveTheDialogsUnchangedContent) {
   }
 }
 
+// The table's strip keeps its minimise and close boxes, the one left of the
+// other, and has no maximise box, which under weston ended the program.
+TEST(DialogCaption, TheTablesStripMinimisesAndClosesAndNeverMaximises) {
+  QWidget table(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                             Qt::WindowCloseButtonHint);
+  table.setWindowTitle(QStringLiteral("Zimbral"));
+  table.setFixedSize(507, 489);
+  DrawOwnCaption(table);
+  EXPECT_FALSE(table.windowFlags() & Qt::WindowMaximizeButtonHint);
+  QWidget* strip =
+      table.findChild<QWidget*>(QStringLiteral("ownCaption"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(strip, nullptr);
+  table.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+  const int middle = strip->height() / 2;
+  const QPoint close(strip->width() - middle, middle);
+  const QPoint minimise = close - QPoint(strip->height(), 0);
+  QTest::mouseClick(strip, Qt::LeftButton, {}, close - QPoint(3 * strip->height(), 0));
+  EXPECT_FALSE(table.isMinimized() || table.isMaximized() || !table.isVisible());
+  QTest::mouseClick(strip, Qt::LeftButton, {}, minimise);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return table.isMinimized(); }));
+  table.showNormal();
+  QTest::mouseClick(strip, Qt::LeftButton, {}, close);
+  EXPECT_FALSE(table.isVisible());
+}
+
 // The columns of the strip where the title leaves ink, left of the close
 // button: its drawn width.
 int TitleInkWidth(QWidget* strip) {
