@@ -14,6 +14,7 @@
 #include "ui/mnemonic_keys.h"
 #include "ui/modal_run.h"
 #include "ui/screen_placement.h"
+#include "ui/table_layout.h"
 #include "ui/web_address.h"
 
 namespace zimbral {
@@ -70,7 +71,7 @@ ScoreDialog::ScoreDialog(QWidget* parent)
   connect(yes_, &QPushButton::clicked, this, [this] { done(KeepText); });
   connect(no_, &QPushButton::clicked, this, [this] { done(ClearText); });
 
-  CenterOnScreen(this);
+  PlaceOverOwner(this, kDialogSpot);
 }
 
 void ScoreDialog::AskPlayAgain(Answered answered) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "table_window_fixture.h"
+#include "ui/how_to_play.h"
 
 namespace zimbral {
 namespace {
@@ -224,6 +225,23 @@ TEST_F(TableKeysTest, TheFocusedButtonWearsTheCardsYellowRing) {
     }
     Type(Qt::Key_Tab);
   }
+}
+
+// While another window of the game has the keyboard, "Como jogar" here, the
+// table's keys act in that window only: F2 plays no card unseen behind it.
+TEST_F(TableKeysTest, KeysTypedInAnotherWindowOfTheGameLeaveTheTableAlone) {
+  Rig(kFirstHand);
+  Start();
+  window_.ShowHowToPlay();
+  QWidget* help = window_.findChild<HowToPlay*>();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  for (Qt::Key key : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F8}) {
+    QTest::keyClick(help->windowHandle(), key);
+    WaitUntilIdle();
+  }
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(TakeSeen(), QStringList{});
 }
 
 // Space on Truco calls; the computer takes the call, which switches Truco off.
