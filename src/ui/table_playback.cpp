@@ -23,6 +23,17 @@ namespace zimbral {
 TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move)
     : window_(window), driver_(driver), repaint_(std::move(repaint)), move_(std::move(move)) {}
 
+namespace {
+
+// Who won the game that ends, by the scores the table shows.
+ScoreDialog::Winner WinnerOf(const TableState& state) {
+  return state.score_shown[Side::User] > state.score_shown[Side::Computer]
+             ? ScoreDialog::Winner::Player
+             : ScoreDialog::Winner::Computer;
+}
+
+}  // namespace
+
 ManilhasDialog& TablePlayback::ManilhasWindow() {
   if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
   return *manilhas_;
@@ -93,7 +104,7 @@ void TablePlayback::OpenDialog(const Moment& moment) {
     case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
-    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered);
+    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered, WinnerOf(moment.state));
     case DialogId::Manilhas:
       return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
     case DialogId::About:
