@@ -99,8 +99,8 @@ class CaptionStrip : public QWidget {
     QStyleOptionTitleBar bar;
     bar.initFrom(this);
     bar.text = window_->windowTitle();
-    bar.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton |
-                      QStyle::SC_TitleBarMinButton;
+    bar.subControls =
+        QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton | QStyle::SC_TitleBarMinButton;
     // The style draws a close button for a window with a system menu.
     bar.titleBarFlags = Qt::WindowTitleHint;
     if (buttons_.close) bar.titleBarFlags |= Qt::WindowSystemMenuHint;
@@ -124,7 +124,8 @@ class CaptionStrip : public QWidget {
     const QStyleOptionTitleBar bar = Bar();
     for (auto [button, shown] : {std::pair{QStyle::SC_TitleBarCloseButton, buttons_.close},
                                  std::pair{QStyle::SC_TitleBarMinButton, buttons_.minimise}}) {
-      if (shown && style()->subControlRect(QStyle::CC_TitleBar, &bar, button, this).contains(point)) {
+      if (shown &&
+          style()->subControlRect(QStyle::CC_TitleBar, &bar, button, this).contains(point)) {
         return button;
       }
     }

@@ -120,8 +120,7 @@ void ScoreDialog::ShowFormFor(const QString& text, bool asks_play_again, Winner 
   (asks_play_again ? yes_ : proceed_)->setFocus();
 }
 
-void ScoreDialog::Ask(const QString& text, bool asks_play_again, Winner winner,
-                      Answered answered) {
+void ScoreDialog::Ask(const QString& text, bool asks_play_again, Winner winner, Answered answered) {
   ShowFormFor(text, asks_play_again, winner);
   OpenModal(*this, [answered = std::move(answered)](int result) {
     switch (result) {

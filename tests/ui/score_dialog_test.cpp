@@ -74,20 +74,19 @@ TEST(ScoreDialogWinner, IsSaidBeneathTheQuestion) {
   ScoreDialog dialog;
   for (const auto& [winner, line] : cases) {
     QString said;
-    testing::AnswerOf(
-        [&](Answered answered) { dialog.AskPlayAgain(std::move(answered), winner); },
-        [&said](QDialog* shown) {
-          said = shown->findChild<QLabel*>(QStringLiteral("LblVencedor"))->text();
-          shown->reject();
-        });
+    testing::AnswerOf([&](Answered answered) { dialog.AskPlayAgain(std::move(answered), winner); },
+                      [&said](QDialog* shown) {
+                        said = shown->findChild<QLabel*>(QStringLiteral("LblVencedor"))->text();
+                        shown->reject();
+                      });
     EXPECT_EQ(said, QString::fromUtf8(line));
   }
-  testing::AnswerOf([&](Answered answered) { dialog.Tell(QStringLiteral("Ok"), std::move(answered)); },
-                    [](QDialog* shown) {
-                      EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("LblVencedor"))->text(),
-                                QString());
-                      shown->reject();
-                    });
+  testing::AnswerOf(
+      [&](Answered answered) { dialog.Tell(QStringLiteral("Ok"), std::move(answered)); },
+      [](QDialog* shown) {
+        EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("LblVencedor"))->text(), QString());
+        shown->reject();
+      });
 }
 
 struct AnswerCase {

@@ -144,8 +144,8 @@ TEST_F(TablePlayTest, SobreShowsTheAboutDialogByClickKeyAndF6) {
 TEST_F(TablePlayTest, TheRaiseAndPlayAgainDialogsHideNeitherTheCardsNorTheScores) {
   const auto hiding_nothing = [this](testing::DialogAction answer) {
     return [this, answer](QDialog* dialog) {
-      for (const char* name : {"sCarta02", "sCarta03", "Virada", "pMinha", "pSua", "sMinha",
-                               "sSua", "LblEu", "LblVoce"}) {
+      for (const char* name : {"sCarta02", "sCarta03", "Virada", "pMinha", "pSua", "sMinha", "sSua",
+                               "LblEu", "LblVoce"}) {
         const QWidget* control = Control(name);
         const QRect place(control->mapToGlobal(QPoint()), control->size());
         EXPECT_FALSE(dialog->frameGeometry().intersects(place))
