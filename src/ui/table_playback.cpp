@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "game/strength.h"
 #include "presentation/message_descriptions.h"
@@ -24,6 +25,16 @@ TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repai
     : window_(window), driver_(driver), repaint_(std::move(repaint)), move_(std::move(move)) {}
 
 namespace {
+
+// Whether `event` shows a message or a dialog, or ends the program.
+bool OpensSomething(const Event& event) {
+  switch (event.kind) {
+    case EventKind::MessageShown:
+    case EventKind::DialogOpened: return !event.unseen;
+    case EventKind::ProgramEnds: return true;
+    default: return false;
+  }
+}
 
 // Who won the game that ends, by the scores the table shows.
 ScoreDialog::Winner WinnerOf(const TableState& state) {
@@ -45,8 +56,14 @@ ScoreDialog& TablePlayback::ScoreWindow() {
 }
 
 void TablePlayback::Act(Action action) {
-  if (Busy() || ending_ || !driver_.Act(action, *this)) return;
+  if (!TakesAction() || ending_ || !driver_.Act(action, *this)) return;
   PlayOn();
+}
+
+bool TablePlayback::TakesAction() const {
+  return !showing_ && !moving_opens_ &&
+         std::none_of(events_.begin(), events_.end(),
+                      [](const Moment& moment) { return OpensSomething(moment.event); });
 }
 
 void TablePlayback::Happened(const Event& event, const Table& table) {
@@ -59,6 +76,7 @@ void TablePlayback::PlayOn() {
     events_.pop_front();
     repaint_(moment.state, moment.looks);
     moving_ = move_(moment.event, [this, moment] { Landed(moment); });
+    moving_opens_ = moving_ && OpensSomething(moment.event);
     if (!moving_) showing_ = Open(moment);
   }
   if (ending_) events_.clear();
@@ -66,6 +84,7 @@ void TablePlayback::PlayOn() {
 
 void TablePlayback::Landed(const Moment& moment) {
   moving_ = false;
+  moving_opens_ = false;
   if (ending_) return;
   showing_ = Open(moment);
   PlayOn();

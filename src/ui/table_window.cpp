@@ -134,7 +134,7 @@ void TableWindow::ConnectControls() {
     connect(comp_card, &CardWidget::clicked, this, acting(Action::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this, [this, comp_card](QPoint pos) {
-      motion_.Hurry();
+      motion_.LandAll();
       OfferBackDesignMenu(comp_card, pos);
     });
   }
@@ -167,8 +167,8 @@ void TableWindow::ConnectControls() {
 }
 
 // Every input is an action the rules must hold open. Cards on their way land
-// at once; the playback ignores the action while it still shows what
-// happened before, or a dialog waits.
+// at once and what follows them flies quickly; the playback ignores the
+// action while a dialog waits or a message is still to come.
 void TableWindow::Act(Action action) {
   motion_.Hurry();
   if (!revealing_) playback_.Act(action);
@@ -248,16 +248,21 @@ bool TableWindow::HandleTableKey(const QKeyEvent& event) {
   motion_.Hurry();
   // A key held down repeats; each press is one command. Keys reach the
   // table only while the player is at it.
-  if (event.isAutoRepeat() || !Idle() || !driver_.AtPlayerTurn()) return true;
+  if (event.isAutoRepeat() || !driver_.AtPlayerTurn()) return true;
   const TableCommand command = MapKey(press.key, press.modifiers, State());
+  if (const std::optional<Action> action = RuleActionOf(command)) {
+    Act(*action);
+    return true;
+  }
+  // The table's own commands wait until it is at rest.
+  motion_.LandAll();
+  if (!Idle()) return true;
   if (command == TableCommand::RevealHand) {
     RevealComputerHand();
   } else if (command == TableCommand::ShowHelp) {
     ShowHowToPlay();
   } else if (command == TableCommand::OpenMenu) {
     OpenTableMenu(mapToGlobal(rect().center()));
-  } else if (const std::optional<Action> action = RuleActionOf(command)) {
-    Act(*action);
   }
   return true;
 }
@@ -269,14 +274,14 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// A click on the cloth lands the cards on their way.
+// A click on the cloth, or a card, lands the cards on their way.
 void TableWindow::mousePressEvent(QMouseEvent* event) {
   motion_.Hurry();
   QWidget::mousePressEvent(event);
 }
 
 void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
-  motion_.Hurry();
+  motion_.LandAll();
   OpenTableMenu(event->globalPos());
 }
 
