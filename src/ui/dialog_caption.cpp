@@ -5,6 +5,7 @@
 #include "ui/dialog_caption.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
@@ -23,6 +24,10 @@ namespace {
 constexpr char kCaptionName[] = "ownCaption";
 // The room the style keeps around a title it draws, on top of the buttons'.
 constexpr int kTitleRoom = 16;
+// The room a window manager's title bar takes beside the title: the window's
+// icon and its buttons, which some managers (openbox) draw on every window,
+// whatever the window asks for.
+constexpr int kFrameFurniture = 5 * 24;
 
 // The buttons a window has on X, which its strip draws in their place.
 struct CaptionButtons {
@@ -194,6 +199,13 @@ void DrawOwnCaption(QWidget& window) {
   MakeRoomBelow(window, strip, strip->height());
   Widen(window, strip->minimumSizeHint().width());
   strip->resize(window.width(), strip->height());
+}
+
+void WidenForFramedCaption(QWidget& window) {
+  QFont bold = window.font();
+  bold.setBold(true);
+  Widen(window,
+        QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + kTitleRoom + kFrameFurniture);
 }
 
 }  // namespace zimbral

@@ -30,4 +30,8 @@ bool TitleBarLeftToPlugin(const QWidget& window);
 // second time.
 void DrawOwnCaption(QWidget& window);
 
+// Widens `window`, not yet shown, until its whole title fits in a window
+// manager's title bar beside the manager's icon and buttons.
+void WidenForFramedCaption(QWidget& window);
+
 }  // namespace zimbral

@@ -11,7 +11,11 @@
 namespace zimbral {
 
 void OpenModal(QDialog& dialog, std::function<void(int result)> closed) {
-  if (TitleBarLeftToPlugin(dialog)) DrawOwnCaption(dialog);
+  if (TitleBarLeftToPlugin(dialog)) {
+    DrawOwnCaption(dialog);
+  } else {
+    WidenForFramedCaption(dialog);
+  }
   dialog.setWindowModality(Qt::WindowModal);
   QObject::connect(&dialog, &QDialog::finished, &dialog, std::move(closed),
                    Qt::SingleShotConnection);

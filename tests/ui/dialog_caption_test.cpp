@@ -22,6 +22,7 @@
 #include "ui/about_dialog.h"
 #include "ui/manilhas_dialog.h"
 #include "ui/message_box.h"
+#include "ui/modal_run.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/raise_dialog.h"
 #include "ui/score_dialog.h"
@@ -121,6 +122,23 @@ TEST(DialogCaption, TheTablesStripMinimisesAndClosesAndNeverMaximises) {
   table.showNormal();
   QTest::mouseClick(strip, Qt::LeftButton, {}, close);
   EXPECT_FALSE(table.isVisible());
+}
+
+// Under a window manager's title bar, which may hold the window's icon and
+// three buttons whatever the dialog asks for, every dialog opens wide enough
+// for its whole title beside them: "Atenção", not "Ate…ão".
+TEST(DialogCaption, EveryDialogOpensWideEnoughForItsTitleBesideAFramesButtons) {
+  constexpr int kFramesIconAndButtons = 4 * 24;
+  for (const DialogCase& dialog_case : kDialogs) {
+    SCOPED_TRACE(dialog_case.name);
+    std::unique_ptr<QDialog> dialog(dialog_case.make());
+    OpenModal(*dialog, [](int) {});
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    EXPECT_GE(dialog->width() - kFramesIconAndButtons,
+              QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()));
+    dialog->reject();
+  }
 }
 
 // The columns of the strip where the title leaves ink, left of the close
