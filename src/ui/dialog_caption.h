@@ -12,7 +12,10 @@
 // frame and show a caption strip of their own across their top: the title,
 // whole, and only the buttons the window has on X, close and minimise; a drag
 // on the strip moves the window. Under X the windows keep the frame their
-// window manager gives them.
+// window manager gives them, but for the dialogs that have no button in
+// their title bar at all (the raise offers, the manilhas and the score):
+// window managers draw their buttons on those too, so they show their own
+// caption, without a button, everywhere.
 #pragma once
 
 class QWidget;
