@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "game/strength.h"
 #include "presentation/message_descriptions.h"
@@ -28,6 +29,27 @@ TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repai
       move_(std::move(move)),
       tell_(std::move(tell)) {}
 
+namespace {
+
+// Whether `event` shows a message or a dialog, or ends the program.
+bool OpensSomething(const Event& event) {
+  switch (event.kind) {
+    case EventKind::MessageShown:
+    case EventKind::DialogOpened: return !event.unseen;
+    case EventKind::ProgramEnds: return true;
+    default: return false;
+  }
+}
+
+// Who won the game that ends, by the scores the table shows.
+ScoreDialog::Winner WinnerOf(const TableState& state) {
+  return state.score_shown[Side::User] > state.score_shown[Side::Computer]
+             ? ScoreDialog::Winner::Player
+             : ScoreDialog::Winner::Computer;
+}
+
+}  // namespace
+
 ManilhasDialog& TablePlayback::ManilhasWindow() {
   if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
   return *manilhas_;
@@ -39,8 +61,14 @@ ScoreDialog& TablePlayback::ScoreWindow() {
 }
 
 void TablePlayback::Act(Action action) {
-  if (Busy() || ending_ || !driver_.Act(action, *this)) return;
+  if (!TakesAction() || ending_ || !driver_.Act(action, *this)) return;
   PlayOn();
+}
+
+bool TablePlayback::TakesAction() const {
+  return !showing_ && !moving_opens_ &&
+         std::none_of(events_.begin(), events_.end(),
+                      [](const Moment& moment) { return OpensSomething(moment.event); });
 }
 
 void TablePlayback::Happened(const Event& event, const Table& table) {
@@ -53,6 +81,7 @@ void TablePlayback::PlayOn() {
     events_.pop_front();
     repaint_(moment.state, moment.looks);
     moving_ = move_(moment.event, [this, moment] { Landed(moment); });
+    moving_opens_ = moving_ && OpensSomething(moment.event);
     if (!moving_) showing_ = Open(moment);
   }
   if (ending_) events_.clear();
@@ -60,6 +89,7 @@ void TablePlayback::PlayOn() {
 
 void TablePlayback::Landed(const Moment& moment) {
   moving_ = false;
+  moving_opens_ = false;
   if (ending_) return;
   showing_ = Open(moment);
   PlayOn();
@@ -99,7 +129,7 @@ void TablePlayback::OpenDialog(const Moment& moment) {
     case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
-    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered);
+    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered, WinnerOf(moment.state));
     case DialogId::Manilhas:
       return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
     case DialogId::About:

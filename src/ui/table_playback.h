@@ -39,8 +39,9 @@ class TablePlayback final : public EventSink {
   // waits until its cards have moved.
   TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move, Tell tell);
 
-  // The player's action, when the window has shown everything before it
-  // and the rules hold it open; then plays what it made happen.
+  // The player's action, when nothing waits for the player and nothing
+  // still to be shown opens over the table, and the rules hold it open; what
+  // it made happen plays after what is still being shown.
   void Act(Action action);
 
   // Whether events are still being shown, cards move, or a dialog waits for
@@ -61,6 +62,9 @@ class TablePlayback final : public EventSink {
     TableLooks looks;
   };
 
+  // Whether the player may act now: no dialog or message waits, and none
+  // is still to come.
+  bool TakesAction() const;
   // Shows the events in turn until one waits for the player.
   void PlayOn();
   // Shows what `moment` opens; true when it waits for the player.
@@ -84,6 +88,7 @@ class TablePlayback final : public EventSink {
   std::deque<Moment> events_;
   bool showing_ = false;  // a message or dialog is open
   bool moving_ = false;   // cards are on their way
+  bool moving_opens_ = false;  // what they are on their way for opens something
   bool ending_ = false;
   ManilhasDialog* manilhas_ = nullptr;
   ScoreDialog* score_ = nullptr;

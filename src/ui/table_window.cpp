@@ -22,6 +22,7 @@
 #include "presentation/table_readout.h"
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
+#include "ui/dialog_caption.h"
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
 #include "ui/motion_speed_menu.h"
@@ -43,12 +44,13 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-// The hand cards of a side, shown while held.
+// The hand cards of a side, shown while held; before the first deal the
+// cloth is empty.
 void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state,
                  const TableLooks& looks) {
   for (std::size_t k = 0; k < widgets.size(); ++k) {
     const HandCard& card = state.hands[side][k];
-    widgets[k]->Display(card.card, looks.hands[side][k], card.held);
+    widgets[k]->Display(card.card, looks.hands[side][k], state.started && card.held);
   }
 }
 
@@ -123,6 +125,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
   setFixedSize(kWidth, kHeight);
+  if (TitleBarLeftToPlugin(*this)) DrawOwnCaption(*this);
   ConnectControls();
   ChainFocus();
   DescribeTable(this);
@@ -142,7 +145,7 @@ void TableWindow::ConnectControls() {
     connect(comp_card, &CardWidget::clicked, this, acting(Action::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this, [this, comp_card](QPoint pos) {
-      motion_.Hurry();
+      motion_.LandAll();
       OfferBackDesignMenu(comp_card, pos);
     });
   }
@@ -175,8 +178,8 @@ void TableWindow::ConnectControls() {
 }
 
 // Every input is an action the rules must hold open. Cards on their way land
-// at once; the playback ignores the action while it still shows what
-// happened before, or a dialog waits.
+// at once and what follows them flies quickly; the playback ignores the
+// action while a dialog waits or a message is still to come.
 void TableWindow::Act(Action action) {
   motion_.Hurry();
   if (!revealing_) playback_.Act(action);
@@ -190,7 +193,7 @@ void TableWindow::ChainFocus() {
         static_cast<QWidget*>(controls_.user_hand[2]), static_cast<QWidget*>(controls_.virada),
         static_cast<QWidget*>(controls_.button2), static_cast<QWidget*>(controls_.bt_truco),
         static_cast<QWidget*>(controls_.bt_correr)}) {
-    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
     if (previous) setTabOrder(previous, control);
     previous = control;
   }
@@ -201,7 +204,7 @@ void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   ShowOpponent();
   DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
   DisplayHand(controls_.user_hand, Side::User, state, looks);
-  controls_.virada->Display(state.vira, looks.vira, true);
+  controls_.virada->Display(state.vira, looks.vira, state.started);
   DisplayPlayed(controls_.comp_slots, Side::Computer, state, looks);
   DisplayPlayed(controls_.user_slots, Side::User, state, looks);
   DisplayMarkers(controls_.comp_markers, Side::Computer, state);
@@ -263,16 +266,21 @@ bool TableWindow::HandleTableKey(const QKeyEvent& event) {
   motion_.Hurry();
   // A key held down repeats; each press is one command. Keys reach the
   // table only while the player is at it.
-  if (event.isAutoRepeat() || !Idle() || !driver_.AtPlayerTurn()) return true;
+  if (event.isAutoRepeat() || !driver_.AtPlayerTurn()) return true;
   const TableCommand command = MapKey(press.key, press.modifiers, State());
+  if (const std::optional<Action> action = RuleActionOf(command)) {
+    Act(*action);
+    return true;
+  }
+  // The table's own commands wait until it is at rest.
+  motion_.LandAll();
+  if (!Idle()) return true;
   if (command == TableCommand::RevealHand) {
     RevealComputerHand();
   } else if (command == TableCommand::ShowHelp) {
     ShowHowToPlay();
   } else if (command == TableCommand::OpenMenu) {
     OpenTableMenu(mapToGlobal(rect().center()));
-  } else if (const std::optional<Action> action = RuleActionOf(command)) {
-    Act(*action);
   }
   return true;
 }
@@ -284,14 +292,14 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// A click on the cloth lands the cards on their way.
+// A click on the cloth, or a card, lands the cards on their way.
 void TableWindow::mousePressEvent(QMouseEvent* event) {
   motion_.Hurry();
   QWidget::mousePressEvent(event);
 }
 
 void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
-  motion_.Hurry();
+  motion_.LandAll();
   OpenTableMenu(event->globalPos());
 }
 

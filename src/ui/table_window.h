@@ -93,7 +93,8 @@ class TableWindow : public QWidget {
               const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
-  // The player's cards and the vira join the buttons in the focus chain.
+  // The player's cards and the vira join the buttons in the focus chain, by
+  // Tab only: a click on a card leaves the focus where it was.
   void ChainFocus();
   // Makes every control show what `state` holds, with `looks`.
   void Display(const TableState& state, const TableLooks& looks);
