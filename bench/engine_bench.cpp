@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "computer/card_choice.h"
+#include "computer/dificil_computer.h"
 #include "computer/judgement.h"
 #include "computer/normal_computer.h"
 #include "game/referee.h"
@@ -107,6 +108,19 @@ void BM_LegalActionsMidHand(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_LegalActionsMidHand);
+
+// One decision of Difícil's, its thousand guesses played out: its answer to
+// the player's first card of a hand. The arena gives the spread over whole
+// games (docs/OPPONENTS.md).
+void BM_DificilAnswersFirstCard(benchmark::State& bench) {
+  BenchTable t;
+  NoEvents quiet;
+  Table table = t.table;
+  table.Apply(Action::Card(1), t.deals, quiet);
+  DificilComputer dificil;
+  for (auto _ : bench) benchmark::DoNotOptimize(dificil.Decide(table));
+}
+BENCHMARK(BM_DificilAnswersFirstCard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zimbral

@@ -6,10 +6,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QProcessEnvironment>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "app/display_failure.h"
 
 namespace zimbral {
 namespace {
@@ -24,19 +28,19 @@ struct HeldMessage {
 QList<HeldMessage>* held_messages = nullptr;
 const char* program_name = "";
 
-[[noreturn]] void EndWithoutDisplay() {
-  const QByteArray display = qgetenv("DISPLAY");
-  if (display.isEmpty()) {
-    std::fprintf(stderr, "%s: no display to show the game on (DISPLAY is not set)\n",
-                 program_name);
-  } else {
-    std::fprintf(stderr, "%s: cannot open the display %s\n", program_name, display.constData());
-  }
+// Says which displays were tried and why each failed, in one line, and
+// ends.
+[[noreturn]] void EndWithoutDisplay(const QString& fatal) {
+  QStringList said;
+  for (const HeldMessage& message : *held_messages) said += message.text;
+  said += fatal;
+  const QString line = NoDisplayLine(said, QProcessEnvironment::systemEnvironment());
+  std::fprintf(stderr, "%s: %s\n", program_name, line.toLocal8Bit().constData());
   std::_Exit(1);
 }
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) EndWithoutDisplay();
+  if (type == QtFatalMsg) EndWithoutDisplay(text);
   held_messages->append({type, context.category, text});
 }
 

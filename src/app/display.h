@@ -4,8 +4,8 @@
 
 // Opening the display. Where none can be reached, the toolkit would end the
 // program with an abort and a core dump, advising to reinstall it; instead
-// the program says in one line that there is no display and ends with
-// status 1.
+// the program says in one line that there is no display, which displays
+// were tried and why each failed, and ends with status 1.
 #pragma once
 
 #include <QApplication>

@@ -21,6 +21,8 @@
 #include "app/opponent_setting.h"
 #include "app/private_directory.h"
 #include "app/reveal_password_setting.h"
+#include "app/speech_detail_setting.h"
+#include "app/unstored_choice_notice.h"
 #include "ui/accessible_views.h"
 #include "ui/icons.h"
 #include "ui/table_window.h"
@@ -44,15 +46,21 @@ int main(int argc, char** argv) {
   const QString settings_file = zimbral::SettingsFilePath();
   const zimbral::PasswordHash reveal_password = zimbral::RevealPassword(settings_file);
   zimbral::TableWindow table(reveal_password);
+  zimbral::UnstoredChoiceNotice unstored(table, settings_file);
   table.SetMotionSpeed(zimbral::StoredMotionSpeed(settings_file));
   QObject::connect(&table, &zimbral::TableWindow::motionSpeedChosen,
-                   [settings_file](zimbral::MotionSpeed speed) {
-                     zimbral::StoreMotionSpeed(settings_file, speed);
+                   [settings_file, &unstored](zimbral::MotionSpeed speed) {
+                     if (!zimbral::StoreMotionSpeed(settings_file, speed)) unstored.Tell();
+                   });
+  table.SetSpeechDetail(zimbral::StoredSpeechDetail(settings_file));
+  QObject::connect(&table, &zimbral::TableWindow::speechDetailChosen,
+                   [settings_file](zimbral::SpeechDetail detail) {
+                     zimbral::StoreSpeechDetail(settings_file, detail);
                    });
   table.ChooseOpponent(zimbral::StoredOpponent(settings_file));
   QObject::connect(&table, &zimbral::TableWindow::opponentChosen,
-                   [settings_file](zimbral::Opponent opponent) {
-                     zimbral::StoreOpponent(settings_file, opponent);
+                   [settings_file, &unstored](zimbral::Opponent opponent) {
+                     if (!zimbral::StoreOpponent(settings_file, opponent)) unstored.Tell();
                    });
   QMenu tray_menu;
   QObject::connect(&tray_menu, &QMenu::aboutToShow, &table,

@@ -15,7 +15,7 @@ MotionSpeed StoredMotionSpeed(const QString& path) {
   if (const std::optional<MotionSpeed> speed = MotionSpeedStoredAs(stored->toStdString()))
     return *speed;
   WarnOnErrorOutput(QStringLiteral("%1: %2=%3 is no speed of the cards; they move at \"normal\"")
-                        .arg(path, QLatin1String(kMotionSpeedKey), *stored));
+                        .arg(path, QLatin1String(kMotionSpeedKey), Shown(*stored)));
   return MotionSpeed::Normal;
 }
 

@@ -4,13 +4,16 @@
 
 #include "app/one_copy_guard.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/shell_warning.h"
@@ -82,6 +85,22 @@ bool SentToFront(QLocalSocket& socket, const QByteArray& request,
   return socket.readLine(kMaxRequestBytes) == kFrontDone;
 }
 
+// Moves aside what is at `path` when it is not of `kind` (S_IFREG,
+// S_IFSOCK): a named pipe there would block the start for good, and a
+// directory would keep every copy from taking the name. No copy of the game
+// leaves such a thing, so it is kept, under a name of its own.
+void MoveAsideUnless(const QString& path, mode_t kind) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat info {};
+  if (::lstat(native.constData(), &info) != 0 || (info.st_mode & S_IFMT) == kind) return;
+  const QString aside = path + QStringLiteral(".moved-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  if (::rename(native.constData(), QFile::encodeName(aside).constData()) == 0) {
+    WarnOnErrorOutput(
+        QStringLiteral("%1 was neither the one-copy lock nor its socket; it is now %2")
+            .arg(path, aside));
+  }
+}
+
 }  // namespace
 
 OneCopyGuard::OneCopyGuard(const QString& title, const QString& directory, QObject* parent)
@@ -95,6 +114,15 @@ OneCopyGuard::OneCopyGuard(const QString& title, const QString& directory, QObje
   connect(&server_, &QLocalServer::newConnection, this, &OneCopyGuard::ReadRequest);
 }
 
+OneCopyGuard::~OneCopyGuard() {
+  // The server deletes the sockets it made when it goes, after the list of
+  // connections is gone, and each says on the way that it is disconnected:
+  // that must no longer reach the guard.
+  for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) {
+    socket->disconnect(this);
+  }
+}
+
 bool OneCopyGuard::TakeFirstPlace(const QString& activation_token) {
   // Without a private directory there is nowhere safe to hold the name; the
   // game runs unguarded rather than not at all.
@@ -102,7 +130,11 @@ bool OneCopyGuard::TakeFirstPlace(const QString& activation_token) {
     WarnOnErrorOutput(QStringLiteral("no private directory for the one-copy guard; it is off"));
     return true;
   }
-  if (lock_.tryLock(0) || TookOverUnreadableLock()) {
+  // The lock file takes a second one beside it while it removes a stale
+  // one.
+  MoveAsideUnless(lock_.fileName(), S_IFREG);
+  MoveAsideUnless(lock_.fileName() + QStringLiteral(".rmlock"), S_IFREG);
+  if (lock_.tryLock(0) || TookOverUnheldLock()) {
     // A name that nobody can reach would only keep later starts waiting.
     if (!Listen()) lock_.unlock();
     return true;
@@ -119,6 +151,7 @@ bool OneCopyGuard::TakeFirstPlace(const QString& activation_token) {
 
 bool OneCopyGuard::Listen() {
   // A socket left by a copy that was killed would refuse the new one.
+  MoveAsideUnless(server_path_, S_IFSOCK);
   QLocalServer::removeServer(server_path_);
   if (server_.listen(server_path_)) return true;
   WarnOnErrorOutput(QStringLiteral("cannot listen at %1 (%2); later starts run beside this copy")
@@ -126,17 +159,13 @@ bool OneCopyGuard::Listen() {
   return false;
 }
 
-bool OneCopyGuard::TookOverUnreadableLock() {
-  qint64 pid = 0;
-  QString host;
-  QString application;
-  if (lock_.error() != QLockFile::LockFailedError || lock_.getLockInfo(&pid, &host, &application)) {
-    return false;
-  }
+bool OneCopyGuard::TookOverUnheldLock() {
+  if (lock_.error() != QLockFile::LockFailedError) return false;
   // Removing takes the file's lock first, which a live owner holds for as
   // long as it runs, also while it is still writing the file.
   if (!lock_.removeStaleLockFile() || !lock_.tryLock(0)) return false;
-  WarnOnErrorOutput(QStringLiteral("the one-copy lock file could not be read; this copy took it over"));
+  WarnOnErrorOutput(
+      QStringLiteral("no running copy held the one-copy lock file; this copy took it over"));
   return true;
 }
 

@@ -9,8 +9,9 @@
 // waits until it has, and stands down. A copy killed without cleaning up
 // leaves a lock whose owner is gone, which the next start takes over.
 //
-// A lock file that cannot be read (left empty or garbled) is taken over
-// unless a live copy holds it. The running copy keeps only a few
+// A lock file that cannot be read (left empty or garbled) or that names a
+// live process holding no lock on it is taken over; a named pipe or a
+// directory at the names is moved aside. The running copy keeps only a few
 // connections open at once and closes those that stay silent.
 //
 // Whatever goes wrong, the game starts: a copy that cannot listen gives the
@@ -36,6 +37,11 @@ class OneCopyGuard : public QObject {
   // A guard for the copies titled `title` whose names live in `directory`
   // (empty when the user has no private directory: then every copy runs).
   OneCopyGuard(const QString& title, const QString& directory, QObject* parent = nullptr);
+  // Closes the connections of later starts still open and gives the name
+  // up.
+  ~OneCopyGuard() override;
+  OneCopyGuard(const OneCopyGuard&) = delete;
+  OneCopyGuard& operator=(const OneCopyGuard&) = delete;
 
   // True when this copy is to run, holding the name until the guard is
   // destroyed if it can. False only when a running copy holds the name and
@@ -50,9 +56,10 @@ class OneCopyGuard : public QObject {
   void FrontRequested(const QString& activation_token);
 
  private:
-  // True when the lock file could not be read, no live copy held it, and
-  // this copy holds it now.
-  bool TookOverUnreadableLock();
+  // True when no live copy held the lock file, though it could not be read
+  // or named a live process of the game's name (whose number came again
+  // after a restart), and this copy holds it now.
+  bool TookOverUnheldLock();
   // True when the copy listens for later starts.
   bool Listen();
   void ReadRequest();

@@ -13,13 +13,13 @@ Opponent StoredOpponent(const QString& path) {
   if (!stored) return Opponent::Normal;
   if (const std::optional<Opponent> opponent = OpponentStoredAs(stored->toStdString()))
     return *opponent;
-  WarnOnErrorOutput(QStringLiteral("%1: the opponent \"%2\" is unknown; playing against Normal")
-                        .arg(path, *stored));
+  WarnOnErrorOutput(QStringLiteral("%1: the opponent %2 is unknown; playing against Normal")
+                        .arg(path, Shown(*stored)));
   return Opponent::Normal;
 }
 
-void StoreOpponent(const QString& path, Opponent opponent) {
-  StoreSetting(path, kOpponentKey, QLatin1String(ChoiceOf(opponent).stored));
+bool StoreOpponent(const QString& path, Opponent opponent) {
+  return StoreSetting(path, kOpponentKey, QLatin1String(ChoiceOf(opponent).stored));
 }
 
 }  // namespace zimbral

@@ -19,6 +19,7 @@ inline constexpr char kOpponentKey[] = "Opponent";
 // none, and also, with one line on the error output, when the value is
 // damaged or names no opponent.
 Opponent StoredOpponent(const QString& path);
-void StoreOpponent(const QString& path, Opponent opponent);
+// False when the choice could not be stored.
+bool StoreOpponent(const QString& path, Opponent opponent);
 
 }  // namespace zimbral

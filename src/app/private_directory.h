@@ -15,10 +15,12 @@ namespace zimbral {
 // symbolic link, a file, or a directory owned by someone else.
 bool MakePrivateDirectory(const QString& path);
 
-// The user's runtime directory when it is the user's own with mode 0700
-// and files can be made in it; else a private directory of the user's own
-// in the temporary folder, or, when someone else took that name first or it
-// cannot be written, in the user's cache folder. Empty when none can be had.
+// The user's runtime directory when it is the user's own with mode 0700,
+// files can be made in it and it is short enough for the running copy's
+// socket; else a private directory of the user's own in the temporary
+// folder, or, when someone else took that name first, it cannot be written
+// or is too deep, in the user's cache folder (under the home the user's
+// account names when HOME is not set). Empty when none can be had.
 QString UserRuntimeDirectory();
 
 }  // namespace zimbral

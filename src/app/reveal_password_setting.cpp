@@ -4,28 +4,18 @@
 
 #include "app/reveal_password_setting.h"
 
-#include <QSettings>
-
 #include "app/settings_file.h"
 #include "app/shell_warning.h"
 
 namespace zimbral {
 namespace {
 
-// The value as the player wrote it: a hash written without quotes reads as
-// a list split at its commas ("m=65536,t=2,p=1"), which is put back together.
-QString StoredValue(const QString& path) {
-  const QSettings settings(path, QSettings::IniFormat);
-  return settings.value(kRevealPasswordKey).toStringList().join(QLatin1Char(',')).trimmed();
-}
-
 PasswordHash DefaultRevealPassword() { return *PasswordHash::Parse(kDefaultRevealPasswordHash); }
 
 }  // namespace
 
 PasswordHash RevealPassword(const QString& path) {
-  if (!IsSmallRegularFile(path)) return DefaultRevealPassword();
-  const QString stored = StoredValue(path);
+  const QString stored = StoredSetting(path, kRevealPasswordKey).value_or(QString());
   if (auto hash = PasswordHash::Parse(stored.toStdString())) return *hash;
   if (stored.startsWith(QStringLiteral("sha256:"))) {
     WarnOnErrorOutput(QStringLiteral(

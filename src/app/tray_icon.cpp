@@ -11,6 +11,7 @@
 
 #include "app/game_front.h"
 #include "ui/icons.h"
+#include "ui/wayland_session.h"
 
 namespace zimbral {
 namespace {
@@ -60,8 +61,11 @@ bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// A Wayland compositor never tells a window it is minimised, and Qt's
+// Wayland plugin drops the state again at the compositor's next word: there
+// the minimise asked for counts.
 void TrayIcon::GoToTray() {
-  if (!window_ || !window_->isMinimized()) return;
+  if (!window_ || !(window_->isMinimized() || OnWayland())) return;
   MinimiseDialogsOf(window_);
   window_->hide();
   on_status_notifier_host_ = StatusNotifierHostShows();

@@ -4,6 +4,8 @@
 
 #include "computer/fair_view.h"
 
+#include <initializer_list>
+
 #include "game/strength.h"
 
 namespace zimbral {
@@ -25,6 +27,61 @@ bool IsMove(ActionKind kind) {
     default: return false;
   }
 }
+
+// The actions open at a decision, made straight from the table's state in
+// the order the table lists them (`Table::LegalActions`), rather than by
+// trying every action there is: a view is made at each step of every
+// playout. The player's seat lists only its moves.
+class OpenActions {
+ public:
+  OpenActions(const TableState& s, Seat seat, ActionList& out)
+      : s_(s), all_(seat == Seat::North), out_(out) {}
+
+  void List(const Decision& decision) {
+    using enum ActionKind;
+    switch (decision.kind) {
+      case DecisionKind::NotStarted: return Add({Start, Close});
+      case DecisionKind::SouthTurn: return PlayerTurn();
+      case DecisionKind::RaiseOffered: return Add({Accept, Raise, Refuse, Dismiss, Quit});
+      case DecisionKind::PlayAgain: return Add({Accept, Refuse, Dismiss, Quit});
+      case DecisionKind::NorthLeads:
+      case DecisionKind::NorthAnswers: return ComputerCards();
+      case DecisionKind::NorthHearsCall:
+      case DecisionKind::NorthElevenHand: return Add({Accept, Refuse});
+      case DecisionKind::NorthMayOffer: return Add({Raise, Pass});
+      case DecisionKind::Over: return;
+    }
+  }
+
+ private:
+  void Add(std::initializer_list<ActionKind> kinds) {
+    for (ActionKind kind : kinds) {
+      if (all_ || IsMove(kind)) out_.Add(Action::Of(kind));
+    }
+  }
+
+  void PlayerTurn() {
+    using enum ActionKind;
+    for (int k = 1; k <= 3; ++k) {
+      if (s_.HandAt(Seat::South, k).held) out_.Add(Action::Card(k));
+    }
+    if (s_.stake.south_may_call && s_.stake.offered != Call::Doze) Add({CallTruco});
+    if (s_.south_may_run) Add({Run});
+    Add({ToggleRaises, Close});
+  }
+
+  // A card of the computer's the rules may play: one it holds, which its
+  // strength tells (a played card's, or a blanked one's, is 0).
+  void ComputerCards() {
+    for (int k = 1; k <= 3; ++k) {
+      if (s_.HandAt(Seat::North, k).strength > 0) out_.Add(Action::Card(k));
+    }
+  }
+
+  const TableState& s_;
+  bool all_;
+  ActionList& out_;
+};
 
 // Against a player holding 11 the computer's round-1 lead lies face down
 // until the player has answered it.
@@ -61,12 +118,7 @@ Action FairComputer::Decide(const Table& table) {
 FairView::FairView(const Table& table, Seat seat)
     : seat_(seat), pending_(table.Pending()), seen_(table) {
   BlankHiddenCards();
-  ActionList legal;
-  seen_.LegalActions(legal);
-  for (const Action& action : legal) {
-    if (seat_ == Seat::North || IsMove(action.kind)) choices_.Add(action);
-  }
-  GatherUnseen();
+  OpenActions(seen_.State(), seat_, choices_).List(pending_);
 }
 
 void FairView::BlankHiddenCards() {
@@ -96,7 +148,12 @@ void FairView::BlankHiddenCards() {
   }
 }
 
-void FairView::GatherUnseen() {
+std::span<const Card> FairView::Unseen() const {
+  if (!unseen_known_) GatherUnseen();
+  return {unseen_.data(), unseen_count_};
+}
+
+void FairView::GatherUnseen() const {
   const TableState& s = Seen();
   std::uint64_t seen = std::uint64_t{1} << CardIndex(s.vira);
   for (const HandCard& card : s.hands[seat_]) seen |= std::uint64_t{1} << CardIndex(card.card);
@@ -111,6 +168,7 @@ void FairView::GatherUnseen() {
   for (int index = 0; index < 40; ++index) {
     if ((seen >> index & 1) == 0) unseen_[unseen_count_++] = CardAt(index);
   }
+  unseen_known_ = true;
 }
 
 int FairView::RoundWonBy(int round) const {
@@ -168,10 +226,22 @@ Table FairView::WithUnseen(std::span<const Card> cards) const {
   return table;
 }
 
+namespace {
+
+// The number of a decision as the digests were first taken, when the
+// manilhas and the about dialog were decisions too: Difícil's guesses are
+// seeded from the digest, so the same seed keeps giving the same decisions.
+std::uint64_t DigestCode(DecisionKind kind) {
+  const auto code = static_cast<std::uint64_t>(kind);
+  return kind >= DecisionKind::NorthLeads ? code + 2 : code;
+}
+
+}  // namespace
+
 std::uint64_t FairView::Hash() const {
   const TableState& s = Seen();
   std::uint64_t digest = static_cast<std::uint64_t>(seat_);
-  Mix(digest, std::uint64_t(pending_.kind) << 16 | std::uint64_t(pending_.offer) << 8 |
+  Mix(digest, DigestCode(pending_.kind) << 16 | std::uint64_t(pending_.offer) << 8 |
                   std::uint64_t(pending_.round) << 1 | std::uint64_t(pending_.north_leads));
   for (Seat side : kSeats) {
     for (const HandCard& card : s.hands[side]) {

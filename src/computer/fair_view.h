@@ -65,8 +65,9 @@ class FairView {
   std::optional<Call> HighestCallBy(Seat side) const;
 
   // The cards the other side may hold: the deck less the seat's own hand,
-  // the vira and every card seen on the table in this hand.
-  std::span<const Card> Unseen() const { return {unseen_.data(), unseen_count_}; }
+  // the vira and every card seen on the table in this hand. Worked out
+  // when first asked for: most views, those of the playouts, never ask.
+  std::span<const Card> Unseen() const;
   // The places of the other side's hidden cards.
   std::span<const HiddenPlace> Hidden() const { return {hidden_.data(), hidden_count_}; }
   // The table with `cards` (one for each hidden place, in order) in the
@@ -78,7 +79,7 @@ class FairView {
 
  private:
   void BlankHiddenCards();
-  void GatherUnseen();
+  void GatherUnseen() const;
 
   Seat seat_;
   Decision pending_;
@@ -86,8 +87,9 @@ class FairView {
   Table seen_;
   std::array<HiddenPlace, 3> hidden_{};
   std::size_t hidden_count_ = 0;
-  std::array<Card, 40> unseen_{};
-  std::size_t unseen_count_ = 0;
+  mutable bool unseen_known_ = false;
+  mutable std::array<Card, 40> unseen_{};
+  mutable std::size_t unseen_count_ = 0;
 };
 
 // A computer that decides from a fair view only: it never gets the table.

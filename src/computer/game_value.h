@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a score is worth in the race to 12: the chance that a side holding
-// `own` points against `other` goes on to win the game, when it takes three
-// hands in four from here on and hands are worth what hands usually are.
+// What a score is worth in the race to 12: the chance that Difícil, holding
+// `own` points against `other`, goes on to win the game, the race solved
+// over what hands paid it in its games against the other players
+// (game_value_table.h).
 #pragma once
 
 namespace zimbral {

@@ -9,9 +9,10 @@
 namespace zimbral {
 namespace {
 
-// Two cards in five the other side plays at random rather than by the
-// heuristic: the searcher does not count on an opponent who never errs.
-constexpr unsigned kSlipPercent = 40;
+// Four cards in five the other side plays at random rather than by the
+// heuristic: the searcher does not count on an opponent who never errs, nor
+// on one who plays its cards as the heuristic would.
+constexpr unsigned kSlipPercent = 80;
 
 bool Slips(std::minstd_rand& slips) { return slips() % 100 < kSlipPercent; }
 

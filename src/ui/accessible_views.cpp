@@ -17,6 +17,7 @@ namespace zimbral {
 namespace {
 
 constexpr char kDecorative[] = "zimbralDecorative";
+constexpr char kHeading[] = "zimbralHeading";
 
 // A decoration reads as invisible, so screen readers pass over it.
 class AccessibleDecoration : public QAccessibleWidget {
@@ -90,6 +91,9 @@ QAccessibleInterface* MakeAccessible(const QString& class_name, QObject* object)
   if (object->isWidgetType() && object->property(kDecorative).toBool()) {
     return new AccessibleDecoration(static_cast<QWidget*>(object));
   }
+  if (object->isWidgetType() && object->property(kHeading).toBool()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Heading);
+  }
   if (auto* field = qobject_cast<QLineEdit*>(object); field && HidesItsText(field)) {
     return new AccessibleSecretField(field);
   }
@@ -112,6 +116,11 @@ QAccessibleInterface* MakeAccessible(const QString& class_name, QObject* object)
 }  // namespace
 
 void InstallAccessibleViews() { QAccessible::installFactory(&MakeAccessible); }
+
+void PresentAsHeading(QWidget* title) {
+  title->setProperty(kHeading, true);
+  PresentAnew(title);
+}
 
 void PresentAnew(QWidget* widget) {
   if (QAccessibleInterface* was = QAccessible::queryAccessibleInterface(widget)) {

@@ -20,6 +20,11 @@ void InstallAccessibleViews();
 // bevel or an icon that only adorns what stands beside it.
 void HideFromAssistiveTechnology(QWidget* decoration);
 
+// Tells assistive technology that `title` is a heading, named by its
+// accessible name and followed by its description: a screen reader lands on
+// it and jumps from one heading to the next.
+void PresentAsHeading(QWidget* title);
+
 // Makes assistive technology see `widget` anew after a change in what it is,
 // such as a text field turned into a password field: the way it presented
 // itself before may already have been read.

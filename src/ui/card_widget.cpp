@@ -11,6 +11,7 @@
 
 #include "ui/card_names.h"
 #include "ui/card_renderer.h"
+#include "ui/focus_ring.h"
 
 namespace zimbral {
 
@@ -62,10 +63,7 @@ void CardWidget::paintEvent(QPaintEvent*) {
   // The art's corners are transparent, so the owner's colour shows there.
   QPainter painter(this);
   painter.drawPixmap(0, 0, CardRenderer::Shared().Pixmap(image_name_, devicePixelRatioF()));
-  if (hasFocus()) {
-    painter.setPen(QPen(Qt::yellow, 3));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
-  }
+  if (hasFocus()) DrawFocusRing(painter, rect());
 }
 
 void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -83,9 +81,7 @@ void CardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 namespace zimbral {
 
 void CardWidget::keyPressEvent(QKeyEvent* event) {
-  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                     event->key() == Qt::Key_Space;
-  if (press && event->modifiers() == Qt::NoModifier) {
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
     if (!event->isAutoRepeat()) emit clicked();
     return;
   }

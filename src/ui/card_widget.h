@@ -52,7 +52,9 @@ class CardWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  // Enter or Space on a card that has the keyboard focus clicks it.
+  // Space on a card that has the keyboard focus clicks it. Enter does not:
+  // the table has no Enter command, and the Enter that closes a message must
+  // not play the card the focus passed on to.
   void keyPressEvent(QKeyEvent* event) override;
   // The card with the focus wears a frame.
   void focusInEvent(QFocusEvent*) override { update(); }

@@ -2,29 +2,39 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A dialog's own caption where no window manager draws one. A Wayland
+// A window's own caption where no window manager draws one. A Wayland
 // compositor such as weston leaves the title bars to its clients, and Qt's
 // Wayland plugin then draws them itself: minimise, maximise and close buttons
-// on every dialog, whatever the dialog asks for, and the caption cut short
-// where the buttons begin. There, a game dialog goes without the plugin's
-// frame and shows a caption strip of its own across its top: its title,
-// whole, and a close button only where the dialog has one on X; a drag on the
-// strip moves the dialog. Under X, or where the compositor draws the title
-// bars, the dialogs keep the frame their window manager gives them.
+// on every window, whatever the window asks for, and the caption cut short
+// where the buttons begin. A click on the table's maximise button there ends
+// the program (weston refuses a fixed-size surface in the maximised state).
+// So on Wayland the table and the game's dialogs go without the plugin's
+// frame and show a caption strip of their own across their top: the title,
+// whole, and only the buttons the window has on X, close and minimise; a drag
+// on the strip moves the window. Under X the windows keep the frame their
+// window manager gives them, but for the dialogs that have no button in
+// their title bar at all (the raise offers, the manilhas and the score):
+// window managers draw their buttons on those too, so they show their own
+// caption, without a button, everywhere.
 #pragma once
 
-class QDialog;
+class QWidget;
 
 namespace zimbral {
 
-// Whether `dialog`'s title bar would be left to Qt's Wayland plugin: on
-// Wayland, with the plugin's frame around the window the dialog belongs to.
-bool TitleBarLeftToPlugin(const QDialog& dialog);
+// Whether `window`'s title bar would be left to Qt's Wayland plugin: on
+// Wayland, for the table, and for a dialog where the window it belongs to
+// has no title bar from the compositor either.
+bool TitleBarLeftToPlugin(const QWidget& window);
 
-// Gives `dialog`, not yet shown, its own caption strip in place of a window
-// manager's title bar: the dialog grows by the strip, its content moves down
+// Gives `window`, not yet shown, its own caption strip in place of a window
+// manager's title bar: the window grows by the strip, its content moves down
 // beneath it, and it widens until its whole title fits. Does nothing the
 // second time.
-void DrawOwnCaption(QDialog& dialog);
+void DrawOwnCaption(QWidget& window);
+
+// Widens `window`, not yet shown, until its whole title fits in a window
+// manager's title bar beside the manager's icon and buttons.
+void WidenForFramedCaption(QWidget& window);
 
 }  // namespace zimbral

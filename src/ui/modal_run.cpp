@@ -11,7 +11,15 @@
 namespace zimbral {
 
 void OpenModal(QDialog& dialog, std::function<void(int result)> closed) {
-  if (TitleBarLeftToPlugin(dialog)) DrawOwnCaption(dialog);
+  // A dialog without a close box has no button in its title bar at all, but
+  // window managers draw theirs on it anyway (openbox minimise, maximise and
+  // close, and a minimised dialog takes the table along): it shows its own
+  // caption, with no button, everywhere.
+  if (TitleBarLeftToPlugin(dialog) || !dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint)) {
+    DrawOwnCaption(dialog);
+  } else {
+    WidenForFramedCaption(dialog);
+  }
   dialog.setWindowModality(Qt::WindowModal);
   QObject::connect(&dialog, &QDialog::finished, &dialog, std::move(closed),
                    Qt::SingleShotConnection);

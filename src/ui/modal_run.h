@@ -7,8 +7,9 @@
 // rest of the program, the notification-area icon above all, still answers:
 // a player who minimised the table with a dialog open can bring both back.
 // Nothing waits for a dialog: its answer arrives once it has closed. Where
-// Qt's Wayland plugin would draw its title bar, a dialog shows its own
-// caption instead (dialog_caption.h).
+// Qt's Wayland plugin would draw its title bar, and wherever the dialog has
+// no button in its title bar, a dialog shows its own caption instead
+// (dialog_caption.h).
 #pragma once
 
 #include <functional>

@@ -14,6 +14,7 @@
 #include "ui/mnemonic_keys.h"
 #include "ui/modal_run.h"
 #include "ui/screen_placement.h"
+#include "ui/table_layout.h"
 
 namespace zimbral {
 namespace {
@@ -116,7 +117,7 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   // Enter does comes back to it whenever no other button has the focus.
   raise->setDefault(true);
 
-  CenterOnScreen(this);
+  PlaceOverOwner(this, kDialogSpot);
 }
 
 ActionKind RaiseDialog::AnswerOf(int result) {

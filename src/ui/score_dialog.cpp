@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessible_views.h"
 #include "ui/game_fonts.h"
 #include "ui/icons.h"
 #include "ui/mnemonic_keys.h"
 #include "ui/modal_run.h"
 #include "ui/screen_placement.h"
+#include "ui/table_layout.h"
 #include "ui/web_address.h"
 
 namespace zimbral {
@@ -22,6 +24,8 @@ namespace {
 constexpr int kFontPixels = 11;
 constexpr int kTextPixels = 32;
 constexpr QRect kTextBox(1, 1, 355, 39);
+constexpr QRect kWinnerBox(1, 42, 355, 24);
+constexpr int kWinnerPixels = 15;
 constexpr int kButtonTop = 73;
 constexpr int kButtonWidth = 79;
 constexpr int kButtonHeight = 25;
@@ -47,6 +51,28 @@ QLabel* MakeTextLabel(QWidget* panel) {
   return label;
 }
 
+QLabel* MakeWinnerLabel(QWidget* panel) {
+  auto* label = new QLabel(panel);
+  label->setObjectName(QStringLiteral("LblVencedor"));
+  label->setGeometry(kWinnerBox);
+  label->setAlignment(Qt::AlignCenter);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(GameFont(FontFace::Sans, kWinnerPixels, QFont::Bold));
+  // A screen reader has just said who won, with the game's end: the
+  // dialog reads as the question alone.
+  HideFromAssistiveTechnology(label);
+  return label;
+}
+
+QString WinnerLine(ScoreDialog::Winner winner) {
+  switch (winner) {
+    case ScoreDialog::Winner::Player: return QStringLiteral("Você venceu o jogo!");
+    case ScoreDialog::Winner::Computer: return QStringLiteral("O computador venceu o jogo.");
+    case ScoreDialog::Winner::Unsaid: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 ScoreDialog::ScoreDialog(QWidget* parent)
@@ -62,6 +88,7 @@ ScoreDialog::ScoreDialog(QWidget* parent)
   panel->setGeometry(rect());
   panel->setAccessibleName(QStringLiteral("Fim do jogo"));
   text_ = MakeTextLabel(panel);
+  winner_ = MakeWinnerLabel(panel);
   // Made in tab order.
   proceed_ = MakeButton("walk", QStringLiteral("&Continuar"), "BtnContinua", 271, panel);
   yes_ = MakeButton("arrow", QStringLiteral("&Sim"), "BtnSim", 92, panel);
@@ -70,29 +97,31 @@ ScoreDialog::ScoreDialog(QWidget* parent)
   connect(yes_, &QPushButton::clicked, this, [this] { done(KeepText); });
   connect(no_, &QPushButton::clicked, this, [this] { done(ClearText); });
 
-  CenterOnScreen(this);
+  PlaceOverOwner(this, kDialogSpot);
 }
 
-void ScoreDialog::AskPlayAgain(Answered answered) {
-  Ask(QString::fromUtf8(CaptionOf(DialogId::PlayAgain)), true, std::move(answered));
+void ScoreDialog::AskPlayAgain(Answered answered, Winner winner) {
+  Ask(QString::fromUtf8(CaptionOf(DialogId::PlayAgain)), true, winner, std::move(answered));
 }
 
 void ScoreDialog::Tell(const QString& text, Answered answered) {
-  Ask(text, false, std::move(answered));
+  Ask(text, false, Winner::Unsaid, std::move(answered));
 }
 
-void ScoreDialog::ShowFormFor(const QString& text, bool asks_play_again) {
+void ScoreDialog::ShowFormFor(const QString& text, bool asks_play_again, Winner winner) {
   proceed_->setVisible(!asks_play_again);
   yes_->setVisible(asks_play_again);
   no_->setVisible(asks_play_again);
   text_->setText(text);
+  winner_->setText(WinnerLine(winner));
+  winner_->setVisible(winner != Winner::Unsaid);
   // The caption is the web address: the question is read with it.
   setAccessibleDescription(text);
   (asks_play_again ? yes_ : proceed_)->setFocus();
 }
 
-void ScoreDialog::Ask(const QString& text, bool asks_play_again, Answered answered) {
-  ShowFormFor(text, asks_play_again);
+void ScoreDialog::Ask(const QString& text, bool asks_play_again, Winner winner, Answered answered) {
+  ShowFormFor(text, asks_play_again, winner);
   OpenModal(*this, [answered = std::move(answered)](int result) {
     switch (result) {
       case KeepText: return answered(ActionKind::Accept);

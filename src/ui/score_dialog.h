@@ -27,11 +27,15 @@ class ScoreDialog : public QDialog {
   static constexpr int kWidth = 357;
   static constexpr int kHeight = 103;
 
+  // Who won the game that ends, said beneath the question.
+  enum class Winner { Unsaid, Player, Computer };
+
   explicit ScoreDialog(QWidget* parent = nullptr);
 
-  // Asks "Jogar Novamente?" with "&Sim" and "&Não"; `answered` hears the
-  // player's answer: Accept, Refuse ("&Não"), Quit (Esc) or Dismiss.
-  void AskPlayAgain(Answered answered);
+  // Asks "Jogar Novamente?" with "&Sim" and "&Não", saying who won the game;
+  // `answered` hears the player's answer: Accept, Refuse ("&Não"), Quit
+  // (Esc) or Dismiss.
+  void AskPlayAgain(Answered answered, Winner winner = Winner::Unsaid);
   // Shows any other `text` with "&Continuar"; `answered` hears Accept, Quit
   // (Esc) or Dismiss.
   void Tell(const QString& text, Answered answered);
@@ -42,12 +46,13 @@ class ScoreDialog : public QDialog {
  private:
   enum Button { NoAnswer = QDialog::Rejected, KeepText, ClearText, Quit };
 
-  void Ask(const QString& text, bool asks_play_again, Answered answered);
-  // Sets the label and the buttons for the form and focuses the first button
-  // shown.
-  void ShowFormFor(const QString& text, bool asks_play_again);
+  void Ask(const QString& text, bool asks_play_again, Winner winner, Answered answered);
+  // Sets the labels and the buttons for the form and focuses the first
+  // button shown.
+  void ShowFormFor(const QString& text, bool asks_play_again, Winner winner);
 
   QLabel* text_;
+  QLabel* winner_;
   QPushButton* proceed_;
   QPushButton* yes_;
   QPushButton* no_;

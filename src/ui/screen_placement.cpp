@@ -38,7 +38,9 @@ QMargins FrameMargins(const QWidget* window) {
 // puts it, also when it is shown again (the table back from the tray).
 class Placement : public QObject {
  public:
-  Placement(QWidget* window, std::optional<QPoint> at) : QObject(window), window_(window), at_(at) {
+  // `at` on the screen or, `over_owner`, in the owner's client area.
+  Placement(QWidget* window, std::optional<QPoint> at, bool over_owner = false)
+      : QObject(window), window_(window), at_(at), over_owner_(over_owner) {
     window->installEventFilter(this);
     Place();
   }
@@ -65,7 +67,10 @@ class Placement : public QObject {
     placed_with_ = FrameMargins(window_);
     const QRect area = screen->availableGeometry();
     QRect frame(QPoint(), window_->size().grownBy(placed_with_));
-    if (at_) {
+    const QWidget* owner = window_->parentWidget();
+    if (at_ && over_owner_ && owner) {
+      frame.moveTopLeft(owner->window()->mapToGlobal(*at_));
+    } else if (at_ && !over_owner_) {
       frame.moveTopLeft(*at_);
     } else {
       frame.moveCenter(area.center());
@@ -76,6 +81,7 @@ class Placement : public QObject {
 
   QWidget* window_;
   std::optional<QPoint> at_;
+  bool over_owner_;
   QMargins placed_with_;
   bool shown_ = false;
   bool framed_ = false;
@@ -94,5 +100,7 @@ QRect KeptInside(QRect frame, const QRect& area) {
 void CenterOnScreen(QWidget* window) { new Placement(window, std::nullopt); }
 
 void PlaceOnScreen(QWidget* window, QPoint at) { new Placement(window, at); }
+
+void PlaceOverOwner(QWidget* window, QPoint at) { new Placement(window, at, true); }
 
 }  // namespace zimbral

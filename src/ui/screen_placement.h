@@ -25,5 +25,9 @@ void CenterOnScreen(QWidget* window);
 // Has the top-level `window` put its frame's top-left corner at `at` when it
 // is first shown, or as near as keeps it on its screen's free area.
 void PlaceOnScreen(QWidget* window, QPoint at);
+// Has the top-level `window` put its frame's top-left corner at `at` in the
+// client area of the window it belongs to when it is first shown, or as near
+// as keeps it on its screen's free area; without one, in the middle.
+void PlaceOverOwner(QWidget* window, QPoint at);
 
 }  // namespace zimbral

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ui/card_widget.h"
+#include "ui/focus_ring.h"
 #include "ui/game_fonts.h"
 #include "ui/raised_label.h"
 #include "ui/round_marker.h"
@@ -115,7 +116,7 @@ void AddKeyHints(QWidget* window) {
 
 QPushButton* AddButton(QWidget* window, const char* name, const QString& text,
                        const QRect& geometry, const QFont& font) {
-  auto* button = new QPushButton(text, window);
+  auto* button = new RingedButton(text, window);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(geometry);
   button->setFont(font);

@@ -7,6 +7,7 @@
 // the window connects the controls and fills them from the table state.
 #pragma once
 
+#include <QPoint>
 #include <array>
 
 class QLabel;
@@ -32,6 +33,11 @@ struct TableControls {
   QPushButton* bt_truco;
   QPushButton* bt_correr;
 };
+
+// Where a dialog over the table puts its frame's top-left corner: the lower
+// left of the cloth, over the names and the web address, clear of the hands,
+// the vira, the scores and the rounds' cards an answer is read from.
+inline constexpr QPoint kDialogSpot{8, 384};
 
 // Gives `window` the table's font and creates every control of the table on
 // it, bottom of the stack first, with the three buttons in their tab order.

@@ -42,6 +42,11 @@ QMenu* TableMenu::AddChoices(const QString& title, const QStringList& captions, 
   return choices;
 }
 
-void TableMenu::OpenAt(QPoint global_pos) { popup(global_pos); }
+// The menu opens on its first item, which the screen reader reads at once:
+// by the keyboard as by the mouse, the player hears where the menu begins.
+void TableMenu::OpenAt(QPoint global_pos) {
+  popup(global_pos);
+  setActiveAction(actions().value(0));
+}
 
 }  // namespace zimbral

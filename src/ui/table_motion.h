@@ -4,7 +4,9 @@
 
 // The table's motion between the pictures the window shows: it remembers the
 // picture before each event, flies the cards the event moves at the speed the
-// player chose, and lands them all at once when the player acts.
+// player chose. When the player acts, the cards on their way land at once and
+// what the table still has to show flies quickly, so that the computer's
+// answer is seen going to the table before the player's next card.
 #pragma once
 
 #include <functional>
@@ -28,8 +30,11 @@ class TableMotion {
   // now; `landed` runs when every card is in place. False when nothing moves.
   bool Move(const Event& event, std::function<void()> landed);
   bool Moving() const { return cards_->Moving(); }
-  // Every motion under way, and every one it leads to, ends now.
+  // The cards on their way land now; the motions they lead to fly in the
+  // quick pace until nothing more moves.
   void Hurry();
+  // Every motion under way, and every one it leads to, ends now.
+  void LandAll();
 
   void SetSpeed(MotionSpeed speed);
   MotionSpeed Speed() const { return speed_; }
@@ -44,6 +49,7 @@ class TableMotion {
   CardMotion* cards_;
   MotionSpeed speed_ = MotionSpeed::Off;
   MotionPace pace_ = PaceOf(MotionSpeed::Off);
+  bool hurried_ = false;  // the player acted while cards moved
   TablePicture before_;
   TablePicture shown_;
 };

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 
 #include "game/strength.h"
 #include "presentation/message_descriptions.h"
@@ -20,8 +21,34 @@
 
 namespace zimbral {
 
-TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move)
-    : window_(window), driver_(driver), repaint_(std::move(repaint)), move_(std::move(move)) {}
+TablePlayback::TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move,
+                             Tell tell)
+    : window_(window),
+      driver_(driver),
+      repaint_(std::move(repaint)),
+      move_(std::move(move)),
+      tell_(std::move(tell)) {}
+
+namespace {
+
+// Whether `event` shows a message or a dialog, or ends the program.
+bool OpensSomething(const Event& event) {
+  switch (event.kind) {
+    case EventKind::MessageShown:
+    case EventKind::DialogOpened: return !event.unseen;
+    case EventKind::ProgramEnds: return true;
+    default: return false;
+  }
+}
+
+// Who won the game that ends, by the scores the table shows.
+ScoreDialog::Winner WinnerOf(const TableState& state) {
+  return state.score_shown[Seat::South] > state.score_shown[Seat::North]
+             ? ScoreDialog::Winner::Player
+             : ScoreDialog::Winner::Computer;
+}
+
+}  // namespace
 
 ManilhasDialog& TablePlayback::ManilhasWindow() {
   if (!manilhas_) manilhas_ = new ManilhasDialog(window_);
@@ -34,12 +61,18 @@ ScoreDialog& TablePlayback::ScoreWindow() {
 }
 
 void TablePlayback::Act(Action action) {
-  if (Busy() || ending_ || !driver_.Act(action, *this)) return;
+  if (!TakesAction() || ending_ || !driver_.Act(action, *this)) return;
   PlayOn();
 }
 
+bool TablePlayback::TakesAction() const {
+  return !showing_ && !moving_opens_ &&
+         std::none_of(events_.begin(), events_.end(),
+                      [](const Moment& moment) { return OpensSomething(moment.event); });
+}
+
 void TablePlayback::Show(const ShowCommand& command) {
-  if (Busy() || ending_ || !driver_.Show(command, *this)) return;
+  if (!TakesAction() || ending_ || !driver_.Show(command, *this)) return;
   PlayOn();
 }
 
@@ -53,6 +86,7 @@ void TablePlayback::PlayOn() {
     events_.pop_front();
     repaint_(moment.state, moment.looks);
     moving_ = move_(moment.event, [this, moment] { Landed(moment); });
+    moving_opens_ = moving_ && OpensSomething(moment.event);
     if (!moving_) showing_ = Open(moment);
   }
   if (ending_) events_.clear();
@@ -60,6 +94,7 @@ void TablePlayback::PlayOn() {
 
 void TablePlayback::Landed(const Moment& moment) {
   moving_ = false;
+  moving_opens_ = false;
   if (ending_) return;
   showing_ = Open(moment);
   PlayOn();
@@ -67,6 +102,7 @@ void TablePlayback::Landed(const Moment& moment) {
 
 bool TablePlayback::Open(const Moment& moment) {
   const Event& event = moment.event;
+  tell_(event, moment.state, moment.looks);
   switch (event.kind) {
     case EventKind::MessageShown: {
       if (event.unseen) return false;
@@ -99,7 +135,7 @@ void TablePlayback::OpenDialog(const Moment& moment) {
     case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
-    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered);
+    case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered, WinnerOf(moment.state));
     case DialogId::Manilhas:
       return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), closed);
     case DialogId::About:

@@ -28,18 +28,22 @@ class TablePlayback final : public EventSink {
   // Moves the cards `event` moved, once the table shows the table after it,
   // and calls `landed` when they are in place; false when nothing moves.
   using Move = std::function<bool(const Event& event, std::function<void()> landed)>;
+  // `event` is on the table, its cards in place, the table as it stood
+  // right after it: told before what it opens.
+  using Tell =
+      std::function<void(const Event& event, const TableState& state, const TableLooks& looks)>;
 
   // `window` parents every dialog and owns the manilhas and score dialogs,
   // which are made once, when first asked for, and shown again whenever the
   // rules open them. The driver outlives the playback. What an event opens
   // waits until its cards have moved.
-  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move);
+  TablePlayback(QWidget* window, TableDriver& driver, Repaint repaint, Move move, Tell tell);
 
-  // The player's action, when the window has shown everything before it
-  // and the rules hold it open; then plays what it made happen.
+  // The player's action, when nothing waits for the player and nothing
+  // still to be shown opens over the table, and the rules hold it open; what
+  // it made happen plays after what is still being shown.
   void Act(Action action);
-  // A command that only shows something, likewise when the window has shown
-  // everything before it.
+  // A command that only shows something, taken likewise.
   void Show(const ShowCommand& command);
 
   // Whether events are still being shown, cards move, or a dialog waits for
@@ -60,6 +64,9 @@ class TablePlayback final : public EventSink {
     TableLooks looks;
   };
 
+  // Whether the player may act now: no dialog or message waits, and none
+  // is still to come.
+  bool TakesAction() const;
   // Shows the events in turn until one waits for the player.
   void PlayOn();
   // Shows what `moment` opens; true when it waits for the player.
@@ -81,9 +88,11 @@ class TablePlayback final : public EventSink {
   TableDriver& driver_;
   Repaint repaint_;
   Move move_;
+  Tell tell_;
   std::deque<Moment> events_;
   bool showing_ = false;  // a message or dialog is open
   bool moving_ = false;   // cards are on their way
+  bool moving_opens_ = false;  // what they are on their way for opens something
   bool ending_ = false;
   ManilhasDialog* manilhas_ = nullptr;
   ScoreDialog* score_ = nullptr;

@@ -6,47 +6,58 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-
-#include "presentation/spoken_changes.h"
-#include "presentation/table_readout.h"
+#include <optional>
 
 namespace zimbral {
 namespace {
 
-using Readout = std::string (*)(const ShownTable&);
-
 // The reading asked for by a key pressed with Ctrl alone; none for others.
-Readout ReadoutOf(const QKeyEvent& key) {
-  if (key.modifiers() != Qt::ControlModifier) return nullptr;
-  switch (key.key()) {
-    case Qt::Key_M: return &HandReadout;
-    case Qt::Key_R: return &TableReadout;
-    case Qt::Key_P: return &ScoreReadout;
-    case Qt::Key_A: return &StakeReadout;
-    default: return nullptr;
+std::optional<Reading> ReadingOf(const QKeyEvent& key) {
+  if (key.modifiers() != Qt::ControlModifier) return std::nullopt;
+  for (const ReadingKey& reading : kReadingKeys) {
+    if (key.key() == reading.letter) return reading.reading;
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-TableSpeech::TableSpeech(std::unique_ptr<Announcer> announcer)
-    : announcer_(std::move(announcer)) {
+TableSpeech::TableSpeech(std::unique_ptr<Announcer> announcer) : announcer_(std::move(announcer)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
 TableSpeech::~TableSpeech() = default;
 
-void TableSpeech::Shown(const ShownTable& table) {
-  for (const std::string& sentence : SpokenChanges(shown_, table)) {
-    announcer_->Announce(QString::fromStdString(sentence));
+void TableSpeech::Happened(const Event& event, const ShownTable& table) {
+  for (Sentence& sentence : story_.Tell(event, table)) announcer_->Say(std::move(sentence));
+  // What led to a message or a dialog is heard before the screen reader
+  // reads it.
+  if (event.kind == EventKind::MessageShown || event.kind == EventKind::DialogOpened) {
+    announcer_->Release();
   }
-  shown_ = table;
+}
+
+void TableSpeech::Settled(const ShownTable& table) {
+  for (Sentence& sentence : story_.Settled(table)) announcer_->Say(std::move(sentence));
+}
+
+void TableSpeech::Say(const std::string& text) { announcer_->Say(story_.Say(text)); }
+
+// Any key the player presses, the screen reader's own stop key (Ctrl)
+// included, cuts what the game still had to say: the player has moved on.
+void TableSpeech::Pressed(const QKeyEvent& key) {
+  if (&key == last_press_ && key.timestamp() == last_press_time_) return;
+  last_press_ = &key;
+  last_press_time_ = key.timestamp();
+  announcer_->Stop();
 }
 
 bool TableSpeech::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    if (const Readout readout = ReadoutOf(*static_cast<QKeyEvent*>(event))) {
-      announcer_->Announce(QString::fromStdString(readout(shown_)));
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    Pressed(key);
+    if (const std::optional<Reading> reading = ReadingOf(key)) {
+      for (Sentence& sentence : story_.Read(*reading)) announcer_->Say(std::move(sentence));
       return true;
     }
   }

@@ -15,15 +15,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
+#include "presentation/menu_sentences.h"
 #include "presentation/table_menu_words.h"
+#include "presentation/table_readout.h"
 #include "ui/back_design_menu.h"
 #include "ui/card_widget.h"
+#include "ui/dialog_caption.h"
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
 #include "ui/motion_speed_menu.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
+#include "ui/speech_detail_menu.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
 #include "ui/table_menu.h"
@@ -39,12 +44,13 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-// The hand cards of a side, shown while held.
+// The hand cards of a side, shown while held; before the first deal the
+// cloth is empty.
 void DisplayHand(const std::array<CardWidget*, 3>& widgets, Seat side, const TableState& state,
                  const TableLooks& looks) {
   for (std::size_t k = 0; k < widgets.size(); ++k) {
     const HandCard& card = state.hands[side][k];
-    widgets[k]->Display(card.card, looks.hands[side][k], card.held);
+    widgets[k]->Display(card.card, looks.hands[side][k], state.started && card.held);
   }
 }
 
@@ -96,7 +102,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
                          const PasswordChecker& reveal_password, QWidget* parent)
     : QWidget(parent, kFrame),
       own_deals_(std::move(own_deals)),
-      reveal_password_(reveal_password),
+      reveal_check_(reveal_password),
       opponent_(deals ? *deals : *own_deals_),
       controls_(BuildTable(this)),
       speech_(MakeSpeechAnnouncer()),
@@ -107,11 +113,19 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
           [this](const TableState& state, const TableLooks& looks) { Display(state, looks); },
           [this](const Event& event, std::function<void()> landed) {
             return motion_.Move(event, std::move(landed));
+          },
+          [this](const Event& event, const TableState& state, const TableLooks& looks) {
+            speech_.Happened(event, {state, looks});
+            // The last event of the step, the player at the table.
+            if (!playback_.Busy() && driver_.AtPlayerTurn()) {
+              speech_.Settled({driver_.State(), driver_.Looks()});
+            }
           }) {
   setObjectName(QStringLiteral("FormTruco"));
   setWindowTitle(QStringLiteral("Zimbral"));
   setWindowIcon(IconFor(QStringLiteral("app")));
   setFixedSize(kWidth, kHeight);
+  if (TitleBarLeftToPlugin(*this)) DrawOwnCaption(*this);
   ConnectControls();
   ChainFocus();
   DescribeTable(this);
@@ -132,7 +146,7 @@ void TableWindow::ConnectControls() {
     connect(comp_card, &CardWidget::clicked, this, showing(ShowCommand::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this, [this, comp_card](QPoint pos) {
-      motion_.Hurry();
+      motion_.LandAll();
       OfferBackDesignMenu(comp_card, pos);
     });
   }
@@ -165,8 +179,8 @@ void TableWindow::ConnectControls() {
 }
 
 // Every input is an action the rules must hold open. Cards on their way land
-// at once; the playback ignores the action while it still shows what
-// happened before, or a dialog waits.
+// at once and what follows them flies quickly; the playback ignores the
+// action while a dialog waits or a message is still to come.
 void TableWindow::Act(Action action) {
   motion_.Hurry();
   if (!revealing_) playback_.Act(action);
@@ -185,7 +199,7 @@ void TableWindow::ChainFocus() {
         static_cast<QWidget*>(controls_.player_hand[2]), static_cast<QWidget*>(controls_.virada),
         static_cast<QWidget*>(controls_.button2), static_cast<QWidget*>(controls_.bt_truco),
         static_cast<QWidget*>(controls_.bt_correr)}) {
-    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
+    if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
     if (previous) setTabOrder(previous, control);
     previous = control;
   }
@@ -196,7 +210,7 @@ void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   ShowOpponent();
   DisplayHand(controls_.comp_hand, Seat::North, state, looks);
   DisplayHand(controls_.player_hand, Seat::South, state, looks);
-  controls_.virada->Display(state.vira, looks.vira, true);
+  controls_.virada->Display(state.vira, looks.vira, state.started);
   DisplayPlayed(controls_.comp_slots, Seat::North, state, looks);
   DisplayPlayed(controls_.player_slots, Seat::South, state, looks);
   DisplayMarkers(controls_.comp_markers, Seat::North, state);
@@ -228,21 +242,28 @@ void TableWindow::RevealComputerHand() {
   revealing_ = true;
   TextInputDialog::Ask(this, QStringLiteral("Senha"), QStringLiteral("Informe a Senha"),
                        QLineEdit::Password, [this](std::optional<QString> typed) {
-                         if (typed && reveal_password_.Accepts(typed->toStdString())) {
+                         if (!typed) return RefuseReveal();
+                         // Until the answer comes, the table answers but
+                         // takes no command.
+                         reveal_check_.Check(std::move(*typed), [this](bool accepted) {
+                           if (!accepted) return RefuseReveal();
                            revealing_ = false;
-                           return TurnComputerHand();
-                         }
-                         MessageText room;
-                         PlainMessageDialog::Show(
-                             this, QCoreApplication::applicationName(),
-                             QString::fromUtf8(TextOf({MessageId::WrongPassword}, room)),
-                             [this] { revealing_ = false; });
+                           TurnComputerHand();
+                         });
                        });
+}
+
+void TableWindow::RefuseReveal() {
+  MessageText room;
+  PlainMessageDialog::Show(this, QCoreApplication::applicationName(),
+                           QString::fromUtf8(TextOf({MessageId::WrongPassword}, room)),
+                           [this] { revealing_ = false; });
 }
 
 void TableWindow::TurnComputerHand() {
   TurnComputerHandOver(driver_.MutableLooks(), State());
   Display(State(), Looks());
+  speech_.Say(ComputerHandReadout({State(), Looks()}));
 }
 
 bool TableWindow::HandleTableKey(const QKeyEvent& event) {
@@ -251,18 +272,25 @@ bool TableWindow::HandleTableKey(const QKeyEvent& event) {
   motion_.Hurry();
   // A key held down repeats; each press is one command. Keys reach the
   // table only while the player is at it.
-  if (event.isAutoRepeat() || !Idle() || !driver_.AtPlayerTurn()) return true;
+  if (event.isAutoRepeat() || !driver_.AtPlayerTurn()) return true;
   const TableCommand command = MapKey(press.key, press.modifiers, State());
+  if (const std::optional<Action> action = RuleActionOf(command)) {
+    Act(*action);
+    return true;
+  }
+  if (const std::optional<ShowCommand> shown = ShowCommandOf(command)) {
+    Show(*shown);
+    return true;
+  }
+  // The table's own commands wait until it is at rest.
+  motion_.LandAll();
+  if (!Idle()) return true;
   if (command == TableCommand::RevealHand) {
     RevealComputerHand();
   } else if (command == TableCommand::ShowHelp) {
     ShowHowToPlay();
   } else if (command == TableCommand::OpenMenu) {
     OpenTableMenu(mapToGlobal(rect().center()));
-  } else if (const std::optional<ShowCommand> shown = ShowCommandOf(command)) {
-    Show(*shown);
-  } else if (const std::optional<Action> action = RuleActionOf(command)) {
-    Act(*action);
   }
   return true;
 }
@@ -274,14 +302,14 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-// A click on the cloth lands the cards on their way.
+// A click on the cloth, or a card, lands the cards on their way.
 void TableWindow::mousePressEvent(QMouseEvent* event) {
   motion_.Hurry();
   QWidget::mousePressEvent(event);
 }
 
 void TableWindow::contextMenuEvent(QContextMenuEvent* event) {
-  motion_.Hurry();
+  motion_.LandAll();
   OpenTableMenu(event->globalPos());
 }
 
@@ -292,9 +320,20 @@ void TableWindow::OpenTableMenu(QPoint global_pos) {
   FillOpponentMenu(*menu->addMenu(QString()));
   AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
     motion_.SetSpeed(speed);
+    speech_.Say(MotionSpeedChosenSentence(speed));
     emit motionSpeedChosen(speed);
   });
+  AddSpeechDetailChoices(*menu, speech_detail_, [this](SpeechDetail detail) {
+    SetSpeechDetail(detail);
+    speech_.Say(SpeechDetailChosenSentence(detail));
+    emit speechDetailChosen(detail);
+  });
   menu->OpenAt(global_pos);
+}
+
+void TableWindow::SetSpeechDetail(SpeechDetail detail) {
+  speech_detail_ = detail;
+  speech_.SetDetail(detail);
 }
 
 void TableWindow::ShowHowToPlay() {
@@ -324,8 +363,10 @@ void TableWindow::FillOpponentMenu(QMenu& menu) {
     choice->setCheckable(true);
     choice->setChecked(offered.opponent == ChosenOpponent());
     choice->setActionGroup(group);
-    connect(choice, &QAction::triggered, this,
-            [this, opponent = offered.opponent] { ChooseOpponent(opponent); });
+    connect(choice, &QAction::triggered, this, [this, opponent = offered.opponent] {
+      ChooseOpponent(opponent);
+      speech_.Say(OpponentChosenSentence(opponent));
+    });
   }
   menu.addSeparator();
   menu.addAction(QString::fromUtf8(kOpponentChoiceNote))->setEnabled(false);
@@ -342,7 +383,29 @@ void TableWindow::ShowOpponent() {
   setAccessibleDescription(QStringLiteral("Adversário: %1").arg(name(SeatedOpponent())));
 }
 
+// Left and Right move the focus among the hand cards still held and the
+// vira, in the order they lie on the table, without going round.
+bool TableWindow::MoveAmongCards(const QKeyEvent& event) {
+  if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier) return false;
+  const int step = event.key() == Qt::Key_Right ? 1 : event.key() == Qt::Key_Left ? -1 : 0;
+  if (step == 0) return false;
+  const std::array<QWidget*, 4> row{controls_.player_hand[0], controls_.player_hand[1],
+                                    controls_.player_hand[2], controls_.virada};
+  const auto at = std::find(row.begin(), row.end(), focusWidget());
+  if (at == row.end()) return false;
+  const int size = static_cast<int>(row.size());
+  for (int next = static_cast<int>(at - row.begin()) + step; next >= 0 && next < size;
+       next += step) {
+    if (row[static_cast<std::size_t>(next)]->isVisible()) {
+      row[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
 void TableWindow::keyPressEvent(QKeyEvent* event) {
+  if (MoveAmongCards(*event)) return;
   if (!HandleTableKey(*event)) QWidget::keyPressEvent(event);
 }
 

@@ -13,10 +13,11 @@
 #include <memory>
 #include <optional>
 
+#include "presentation/motion_speeds.h"
 #include "presentation/opponent_seat.h"
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
-#include "presentation/motion_speeds.h"
+#include "ui/password_check.h"
 #include "ui/table_layout.h"
 #include "ui/table_motion.h"
 #include "ui/table_playback.h"
@@ -58,6 +59,8 @@ class TableWindow : public QWidget {
 
   // How fast the cards move; they do not move until the program says.
   void SetMotionSpeed(MotionSpeed speed) { motion_.SetSpeed(speed); }
+  // How much the table says by ear.
+  void SetSpeechDetail(SpeechDetail detail);
   TableMotion& Motion() { return motion_; }
   // "Como jogar", opened by F1 and from the table's menu.
   void ShowHowToPlay();
@@ -72,6 +75,7 @@ class TableWindow : public QWidget {
  signals:
   // The player chose a speed in the table's menu.
   void motionSpeedChosen(MotionSpeed speed);
+  void speechDetailChosen(zimbral::SpeechDetail detail);
   void opponentChosen(zimbral::Opponent opponent);
 
  protected:
@@ -89,7 +93,8 @@ class TableWindow : public QWidget {
               const PasswordChecker& reveal_password, QWidget* parent);
 
   void ConnectControls();
-  // The player's cards and the vira join the buttons in the focus chain.
+  // The player's cards and the vira join the buttons in the focus chain, by
+  // Tab only: a click on a card leaves the focus where it was.
   void ChainFocus();
   // Makes every control show what `state` holds, with `looks`.
   void Display(const TableState& state, const TableLooks& looks);
@@ -100,9 +105,12 @@ class TableWindow : public QWidget {
   void OfferBackDesignMenu(const QWidget* card, QPoint pos);
   // F9: the computer's hand turns over, after the password while it is down.
   void RevealComputerHand();
+  // A wrong or no password: the player is told so, and the cards stay down.
+  void RefuseReveal();
   void TurnComputerHand();
   // Runs the command of a table key; false for a key the table has no use for.
   bool HandleTableKey(const QKeyEvent& event);
+  bool MoveAmongCards(const QKeyEvent& event);
   // The menu of the green table, at `global_pos`.
   void OpenTableMenu(QPoint global_pos);
   // The title and description name the opponent playing, and the one
@@ -110,10 +118,11 @@ class TableWindow : public QWidget {
   void ShowOpponent();
 
   std::unique_ptr<DealSource> own_deals_;  // when dealing from the clock
-  const PasswordChecker& reveal_password_;
+  PasswordCheck reveal_check_;
   OpponentSeat opponent_;  // deals through the deals above
   TableControls controls_;
   TableSpeech speech_;
+  SpeechDetail speech_detail_ = SpeechDetail::Full;
   TableMotion motion_;
   TableDriver driver_;
   TablePlayback playback_;

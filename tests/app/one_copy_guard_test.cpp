@@ -15,13 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <vector>
 
 #include <limits.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/one_copy_guard.h"
@@ -147,6 +150,67 @@ TEST_F(OneCopyGuardTest, ALockFileThatCannotBeReadIsTakenOver) {
   }
 }
 
+// What no copy of the game leaves at the lock's or the socket's name (a
+// named pipe, a directory) neither holds every start up nor keeps the next
+// ones apart: it is moved aside, kept, and the names work again.
+TEST_F(OneCopyGuardTest, WhatIsNoLockOrSocketAtTheirNamesIsMovedAside) {
+  const QString title = QStringLiteral("Zimbral");
+  const struct {
+    const char* what;
+    QString path;
+    bool pipe;
+  } cases[] = {
+      {"a named pipe at the lock", LockPath(title), true},
+      {"a directory at the lock", LockPath(title), false},
+      {"a named pipe at the lock's removal lock", LockPath(title) + QStringLiteral(".rmlock"),
+       true},
+      {"a directory at the socket", SocketPath(title), false},
+  };
+  for (const auto& c : cases) {
+    const QByteArray native = QFile::encodeName(c.path);
+    ASSERT_EQ(c.pipe ? ::mkfifo(native.constData(), 0600) : ::mkdir(native.constData(), 0700), 0)
+        << c.what;
+    const auto running = StartRunningCopy(title);
+    OneCopyGuard later(title, Directory());
+    EXPECT_FALSE(later.TakeFirstPlace()) << c.what;
+    EXPECT_TRUE(SaysLine(*running, "front", 0)) << c.what;
+    EXPECT_EQ(
+        QDir(Directory())
+            .entryList({title + QStringLiteral("-*.moved-*")}, QDir::AllEntries | QDir::System)
+            .size(),
+        1)
+        << c.what << ": what was there is kept";
+    running->kill();
+    running->waitForFinished(kWaitMs);
+    QDir(Directory()).removeRecursively();
+    QDir().mkpath(Directory());
+  }
+}
+
+// The lock names a live process of the game's name that holds no lock on
+// it (its number was given again after a restart, to another copy of the
+// game): the next start takes the name over rather than waiting for an
+// answer that never comes and running beside, at every start from then on.
+TEST_F(OneCopyGuardTest, ALockNamingALiveProcessThatHoldsNothingIsTakenOver) {
+  QByteArray naming_this_process;
+  {
+    QLockFile own(Directory() + QStringLiteral("/own.lock"));
+    ASSERT_TRUE(own.tryLock(0));
+    QFile file(Directory() + QStringLiteral("/own.lock"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    naming_this_process = file.readAll();
+  }
+  QFile lock(LockPath(QStringLiteral("Zimbral")));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(naming_this_process);
+  lock.close();
+
+  const auto running = StartRunningCopy(QStringLiteral("Zimbral"));
+  OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
+  EXPECT_FALSE(later.TakeFirstPlace());
+  EXPECT_TRUE(SaysLine(*running, "front", 0));
+}
+
 TEST_F(OneCopyGuardTest, NameIsFreeOnceTheRunningCopyEndsAndOtherTitlesRunBeside) {
   {
     OneCopyGuard ended(QStringLiteral("Zimbral"), Directory());
@@ -195,6 +259,25 @@ TEST_F(OneCopyGuardTest, RunningCopyCutsOffAFloodWithoutLineEnd) {
   OneCopyGuard later(QStringLiteral("Zimbral"), Directory());
   EXPECT_FALSE(later.TakeFirstPlace());
   EXPECT_TRUE(SaysLine(*running, "front", 0));
+}
+
+// The game ends (the player pressed Esc) while a later start is still
+// connected: the running copy closes that connection on its way out, with
+// everything the closing needs still there.
+TEST_F(OneCopyGuardTest, TheGameEndsCleanlyWithALaterStartStillConnected) {
+  QLocalSocket later;
+  {
+    OneCopyGuard running(QStringLiteral("Zimbral"), Directory());
+    ASSERT_TRUE(running.TakeFirstPlace());
+    later.connectToServer(SocketPath(QStringLiteral("Zimbral")));
+    ASSERT_TRUE(later.waitForConnected(kWaitMs));
+    later.write("front\n");
+    // The running copy has taken the connection up once it answers.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.canReadLine(); }, kWaitMs));
+    EXPECT_EQ(later.readLine(), "done\n");
+  }
+  EXPECT_TRUE(later.state() == QLocalSocket::UnconnectedState ||
+              later.waitForDisconnected(kWaitMs));
 }
 
 // The local sockets that process `pid` has open.

@@ -52,5 +52,35 @@ TEST(OpponentSetting, AChoiceStoredIsReadBackBesideThePassword) {
   EXPECT_TRUE(file.readAll().contains("RevealPassword=kept"));
 }
 
+// What the file holds is told quoted, cut short and with its control bytes
+// shown escaped, whatever it is: nothing from the file reaches the terminal
+// as it is, and a list is told as it was written.
+TEST(OpponentSetting, AnUnknownOpponentIsToldQuotedCutAndEscaped) {
+  const struct {
+    QByteArray stored;
+    const char* told;  // what the line shows of it
+  } cases[] = {
+      {"Dificilissimo", "\"Dificilissimo\""},
+      {"Dificil,Normal", "\"Dificil,Normal\""},
+      {"\x1b]2:pwned\x07\x1b[31m", "\"\\x1b]2:pwned\\x07\\x1b[31m\""},
+      {QByteArray(60000, 'x'),
+       "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" (60000 characters)"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Zimbral.conf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nOpponent=" + c.stored + "\n");
+    file.close();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(StoredOpponent(path), Opponent::Normal);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.told), std::string::npos) << said.substr(0, 300);
+    EXPECT_LT(said.size(), 300u) << said.substr(0, 300);
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+  }
+}
+
 }  // namespace
 }  // namespace zimbral

@@ -128,6 +128,17 @@ TEST_F(UserRuntimeDirectoryTest, TheSessionsDirectoryOnlyWhenItIsTheUsersOwnWith
       << "the session's directory is left as it is";
 }
 
+// A session's directory so deep that the running copy's socket would not
+// fit a local socket's address: the temporary folder's, where it fits, so
+// that the one-copy rule still holds.
+TEST_F(UserRuntimeDirectoryTest, ASessionsDirectoryTooDeepForTheSocketLeadsToTheTemporaryFolder) {
+  const QString deep = Base("run") + QStringLiteral("/") + QString(150, QLatin1Char('r'));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  ASSERT_EQ(::chmod(QFile::encodeName(deep).constData(), 0700), 0);
+  environment_.Set("XDG_RUNTIME_DIR", deep);
+  EXPECT_EQ(UserRuntimeDirectory().toStdString(), (temp_ + own_name_).toStdString());
+}
+
 // Marks a directory immutable, as `chattr +i` does, for as long as it lives:
 // nothing can be made in it, whoever asks. Only root may do so.
 class ImmutableDirectory {
@@ -179,6 +190,26 @@ TEST_F(UserRuntimeDirectoryTest, NamesTakenInTheTemporaryFolderLeadToTheCacheFol
   EXPECT_EQ(directory.toStdString(), (cache_ + own_name_).toStdString());
   EXPECT_TRUE(IsPrivate(directory)) << directory.toStdString();
   EXPECT_EQ(UserRuntimeDirectory(), directory) << "every start finds the same one";
+}
+
+// Nor does it need the environment to say where the user's home is: with
+// neither a session's directory nor HOME, and the temporary folder's name
+// taken by another user, the cache folder in the home the user's account
+// names holds the names.
+TEST_F(UserRuntimeDirectoryTest, NamesTakenWithoutHomeOrSessionLeadToTheAccountsHome) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const QString expected = QFile::decodeName(user->pw_dir) + QStringLiteral("/.cache") + own_name_;
+  const bool was_there = QFileInfo::exists(expected);
+  environment_.Set("XDG_RUNTIME_DIR", std::nullopt);
+  environment_.Set("XDG_CACHE_HOME", std::nullopt);
+  environment_.Set("HOME", std::nullopt);
+  Squat(temp_ + own_name_);
+
+  const QString directory = UserRuntimeDirectory();
+  EXPECT_EQ(directory.toStdString(), expected.toStdString());
+  EXPECT_TRUE(IsPrivate(directory)) << directory.toStdString();
+  if (!was_there) QDir(expected).removeRecursively();
 }
 
 }  // namespace

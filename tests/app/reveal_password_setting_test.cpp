@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <future>
 
@@ -123,6 +124,46 @@ TEST_F(RevealPasswordSettingTest, OnlyARegularFileIsRead) {
     }
     EXPECT_EQ(read.get(), kDefaultRevealPasswordHash) << path.toStdString();
   }
+}
+
+// The file is swapped for a named pipe and back, again and again, while the
+// game reads it: whatever is found where it is opened, no reading waits for
+// a writer, and each finds the password or the default.
+TEST_F(RevealPasswordSettingTest, AFileSwappedForANamedPipeWhileItIsReadBlocksNothing) {
+  const QByteArray hash = QByteArray::fromStdString(PasswordHash::Make("abre-te sésamo")->Text());
+  ReadFrom("[General]\nRevealPassword=" + hash + "\n");
+  const QByteArray plain = QFile::encodeName(dir_.filePath(QStringLiteral("plain")));
+  const QByteArray pipe = QFile::encodeName(dir_.filePath(QStringLiteral("pipe")));
+  const QByteArray swap = QFile::encodeName(dir_.filePath(QStringLiteral("swap")));
+  const QByteArray path = QFile::encodeName(path_);
+  ASSERT_EQ(::link(path.constData(), plain.constData()), 0);
+  ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+
+  constexpr int kReadings = 300;
+  std::atomic<int> wrong = 0;
+  auto readings = std::async(std::launch::async, [&] {
+    for (int i = 0; i < kReadings; ++i) {
+      const std::string read = RevealPassword(path_).Text();
+      wrong += read != hash.toStdString() && read != kDefaultRevealPasswordHash;
+    }
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool blocked = false;
+  while (readings.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      blocked = true;
+      // Give the blocked reader a writer so that the test can end.
+      ::close(::open(pipe.constData(), O_WRONLY | O_NONBLOCK));
+    }
+    for (const QByteArray& next : {pipe, plain}) {
+      ::unlink(swap.constData());
+      ASSERT_EQ(::link(next.constData(), swap.constData()), 0);
+      ASSERT_EQ(::rename(swap.constData(), path.constData()), 0);
+    }
+  }
+  readings.get();
+  EXPECT_FALSE(blocked) << "a reading waited for a writer to the named pipe";
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

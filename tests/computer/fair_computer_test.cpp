@@ -6,6 +6,7 @@
 // where the hand's end is certain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -128,6 +129,47 @@ TEST(DificilFairness, ViewBlanksOnlyTheHiddenCards) {
       EXPECT_NE(std::find(view.Unseen().begin(), view.Unseen().end(), card.card),
                 view.Unseen().end());
     }
+  }
+}
+
+// The choices a view lists are the table's own open actions on the
+// table as the seat sees it (for the player's seat its moves only), at
+// every decision of random games, the dialogs and the table before the
+// first deal included.
+TEST(FairView, ChoicesAreTheOpenActionsOfTheTableItSees) {
+  const auto expect_table_choices = [](const Table& table, const char* where) {
+    for (Seat seat : kSeats) {
+      const FairView view(table, seat);
+      Table seen = table;
+      seen.MutableState() = view.Seen();
+      ActionList legal;
+      seen.LegalActions(legal);
+      std::vector<Action> expected;
+      for (const Action& action : legal) {
+        using enum ActionKind;
+        const bool move =
+            std::ranges::count(std::array{PlayCard, CallTruco, Run, Accept, Raise, Refuse},
+                               action.kind) > 0;
+        if (seat == Seat::North || move) expected.push_back(action);
+      }
+      const std::vector<Action> listed(view.Choices().begin(), view.Choices().end());
+      EXPECT_EQ(listed, expected) << where << ", decision " << int(table.Pending().kind)
+                                  << ", seat " << int(seat);
+    }
+  };
+  expect_table_choices(Table{}, "before the first deal");
+  SeededDeals seeded(19);
+  RandomComputer computer(8);
+  RandomComputer player(9);
+  for (int game = 0; game < 6; ++game) {
+    Table table = seeded.Started();
+    while (table.Pending().kind != DecisionKind::PlayAgain) {
+      expect_table_choices(table, "in play");
+      const Action action =
+          table.Pending().ForNorth() ? computer.Decide(table) : player.Decide(table);
+      ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
+    }
+    expect_table_choices(table, "at the game's end");
   }
 }
 

@@ -8,7 +8,8 @@ fails when a card is named before the table shows it face up.
 A hand's cards in view are the player's and the vira, both read out with
 "Nova mão."; a card of the computer's comes into view when it is played face
 up ("O computador jogou ...") or turned up ("O computador desvirou ...").
-The manilhas dialog names the four manilhas, face up for everyone. Anything
+The manilhas dialog and the sentence after each deal ("Manilhas: ...") name
+the four manilhas, face up for everyone. Anything
 else that names a card out of view names a face-down card."""
 
 import re
@@ -17,7 +18,7 @@ import sys
 CARD = re.compile(r"(?:Ás|Dois|Três|Quatro|Cinco|Seis|Sete|Valete|Dama|Rei) de "
                   r"(?:Espadas|Ouros|Paus|Copas)")
 COMES_INTO_VIEW = re.compile(r"^(?:Nova mão\.|O computador (?:jogou|desvirou) )")
-PUBLIC = re.compile(r"^Manilhas diálogo ")
+PUBLIC = re.compile(r"^Manilhas(?: diálogo |: )")
 
 
 def names_out_of_view(sentences):

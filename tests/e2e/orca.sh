@@ -14,6 +14,8 @@
 # Then plays the game to its end by keys as a blind player does, waiting
 # each time for what must be heard before pressing the next key:
 #
+#  0. opens "Como jogar" with F1: Orca reads its first heading and that
+#     section only, and Tab goes on to the next heading;
 #  1. types a password into the F9 box, opens the manilhas with F5, goes to
 #     the first card with Tab and plays it with Space, reads the hand with
 #     Ctrl+M inside the computer's truco offer, accepts it with V, reads the
@@ -56,13 +58,30 @@ export LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 HOME="$work/home"
 # and turns its accessibility on when Orca asks for it, as on a desktop.
 game_env=(env -u XDG_CONFIG_HOME QT_QPA_PLATFORM=xcb)
 
-# speech-dispatcher, dummy module, Portuguese; every message in its log.
+# speech-dispatcher, Portuguese, every message in its log; the dummy module,
+# or with ZIMBRAL_VOICE=espeak-ng a real voice into a PulseAudio null sink,
+# so that each sentence takes as long as it takes to say
+# (bench/speech-delays.sh).
 mkdir -p "$HOME/.config/speech-dispatcher" "$work/orca"
-cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
-AddModule "dummy" "sd_dummy" ""
+if [ "${ZIMBRAL_VOICE:-}" = espeak-ng ]; then
+  require_tools pulseaudio
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    -L "module-null-sink sink_name=silent" -L module-native-protocol-unix \
+    >"$work/pulseaudio.out" 2>&1 &
+  pids+=($!)
+  wait_until 10 test -S "$XDG_RUNTIME_DIR/pulse/native" ||
+    fail "PulseAudio did not start: $(tail -n 5 "$work/pulseaudio.out")"
+  speech_module='AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+AudioOutputMethod "pulse"'
+else
+  speech_module='AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
+AudioOutputMethod "libao"'
+fi
+cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<CONF
+$speech_module
 DefaultLanguage "pt-BR"
-AudioOutputMethod "libao"
 CONF
 speech-dispatcher -s -t 0 -c unix_socket -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
   -l 5 -L "$work" >"$work/speechd.out" 2>&1 &
@@ -92,7 +111,14 @@ stop_orca() {
   kill -9 "$orca" 2>/dev/null || true
   wait "$terminal" 2>/dev/null || true
 }
-trap 'stop_orca; cleanup' EXIT
+# With ZIMBRAL_DELAYS_TO=DIR the keys pressed and speech-dispatcher's log
+# are kept there, for bench/speech_delays.py.
+keep_delays() {
+  [ -n "${ZIMBRAL_DELAYS_TO:-}" ] || return 0
+  mkdir -p "$ZIMBRAL_DELAYS_TO"
+  cp "$work/keys" "$spoken_log" "$ZIMBRAL_DELAYS_TO/" 2>/dev/null || true
+}
+trap 'keep_delays; stop_orca; cleanup' EXIT
 orca_said() { grep -qF "SPEECH OUTPUT: '$1" "$work/orca.log" 2>/dev/null; }
 wait_until 30 orca_said "Leitor de tela ativado" ||
   fail "Orca did not start speaking; it said: $(tail -n 5 "$work/orca.log")"
@@ -104,6 +130,10 @@ unmarked() { sed -E 's/<mark name="[^"]*"\/>//g; s/<\/?speak>//g; s/ +$//'; }
 said() { queued | unmarked; }
 orca_spoke() { queued | grep '^<speak>' | unmarked; }
 game_spoke() { queued | grep -v '^<speak>'; }
+
+# How long a sentence may take to be heard: a real voice says the longest
+# in about ten seconds, and queues behind others.
+if [ "${ZIMBRAL_VOICE:-}" = espeak-ng ]; then kHeardWithin=90; else kHeardWithin=20; fi
 
 # Each stream is heard from where the last expectation on it ended. The two
 # speakers queue independently, so their order against each other is only
@@ -124,20 +154,37 @@ heard_in_order() {
 expect_in() {
   local stream=$1
   shift
-  wait_until 20 heard_in_order "$stream" "$@" ||
+  wait_until "$kHeardWithin" heard_in_order "$stream" "$@" ||
     fail "not heard in order: $(printf '\n  %s' "$@")$(echo; echo "-- $stream since:"
       "$stream" | tail -n +"$((mark[$stream] + 1))")"
   printf '   heard: %s\n' "$@"
 }
+# What reached the speech output, one message a line.
+played() {
+  grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
+    sed -E 's/<mark name="[^"]*"\/>//g'
+}
+# A sentence said again later in the game must reach the output again.
+played_as_often_as_expected() {
+  (($(played | grep -cxF -- "$1") >= $(grep -cxF -- "$1" "$work/expected")))
+}
 # hear SENTENCE...: the game says these, in order; together they make the
-# whole of what the game must say.
+# whole of what the game must say. The game hands speech-dispatcher one
+# sentence at a time and any key cuts those still waiting, so the player
+# hears them out before the next key, as a blind player does.
 hear() {
   printf '%s\n' "$@" >>"$work/expected"
   expect_in game_spoke "$@"
+  local sentence
+  for sentence in "$@"; do
+    wait_until "$kHeardWithin" played_as_often_as_expected "$sentence" ||
+      fail "never reached the speech output: $sentence"
+  done
 }
 orca_reads() { expect_in orca_spoke "$@"; }
 # act KEY [SENTENCE...]: presses KEY, then hears the game say SENTENCE...
 act() {
+  echo "$(date +%s.%N) $1" >>"$work/keys"
   xdotool key "$1"
   (($# == 1)) || hear "${@:2}"
 }
@@ -152,7 +199,17 @@ cp "$rigged" "$work/rigged/zimbral"
 start_game "$work/rigged/zimbral"
 wait_until 30 has_table "$game" || fail "no \"Zimbral\" window"
 table=$(table_of "$game")
-hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
+hear "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros." "Sua vez."
+at_table
+
+step "F1: \"Como jogar\" opens at its first heading, not read through"
+act F1
+# The dialog's name, then its first heading with that section alone.
+orca_reads "Como jogar diálogo." "O baralho título." \
+  "Joga-se com 40 cartas: o baralho sem os 8, 9 e 10. Cada naipe tem dez cartas: Ás, 2, 3, 4, 5, 6, 7, Valete, Dama e Rei. Você e o computador recebem três cartas cada um, e a carta seguinte do baralho fica virada para cima na mesa, sob a palavra Corte: é a vira."
+act Tab
+orca_reads "A força das cartas título."
+act Escape
 at_table
 
 step "hand 1, F9: the password typed is never spoken"
@@ -178,13 +235,14 @@ step "hand 1, Tab to the first card, Space plays it; the truco offer comes after
 act Tab; act Tab; act Tab
 orca_reads "Ás de Espadas (F2) botão de apertar."
 act space
-# The sentences queue ahead of Orca's reading of the offer that follows them.
+# The sentences that lead to the offer go out ahead of Orca's reading of it.
 expect_in said "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." \
   "O computador ganhou a primeira." "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
 hear "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira."
 
 step "hand 1, Ctrl+M in the truco offer reads the hand; V accepts"
-act ctrl+m "Suas cartas: Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas."
+act ctrl+m "Suas cartas: F3 Quatro de Paus e F4 Cinco de Copas. Vira: Sete de Espadas."
+act ctrl+a "O computador pede truco. Venha: a mão vale 3 pontos. Seis: você aumenta para 6 pontos. Correr: o computador leva 1 ponto."
 # In the order the rules play them: the truco taken, then the computer's lead.
 act v "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
 at_table
@@ -192,12 +250,16 @@ at_table
 step "hand 1, Ctrl+R and Ctrl+A read the table and the stake"
 act ctrl+r "Primeira: você jogou Ás de Espadas e o computador jogou Dama de Ouros; o computador ganhou. Segunda: o computador jogou Rei de Copas."
 act ctrl+a "A mão vale 3 pontos; você pode pedir Seis."
+act ctrl+l "A mão vale 3 pontos; você pode pedir Seis."
+act ctrl+h "Nova mão. Suas cartas: Ás de Espadas, Quatro de Paus e Cinco de Copas. Vira: Sete de Espadas." "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros." \
+  "Você jogou Ás de Espadas." "O computador jogou Dama de Ouros." "O computador ganhou a primeira." \
+  "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
 
 step "hand 1, F3 loses the hand: the points, the score and the next hand"
 act F3 "Você jogou Quatro de Paus." "O computador ganhou a segunda."
 points_message "3 Tentos para Mim" "3 pontos para o computador"
 act Return "Placar: você 0, computador 3." \
-  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Quatro de Espadas. Vira: Seis de Espadas."
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Quatro de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros."
 
 step "hand 2: the computer's truco accepted, six asked for and accepted, 6 points"
 orca_reads "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
@@ -208,11 +270,11 @@ act F7
 orca_reads "Atenção diálogo Venha...: O computador aceita."
 act Return "Seis aceito. A mão vale 6 pontos."
 at_table
-act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F2 "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "6 Tentos para Você" "6 pontos para você"
 act Return "Placar: você 6, computador 3." \
-  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas."
+  "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." "Sua vez."
 at_table
 
 step "hand 3: F12 switches the computer's raises off; 1 point"
@@ -220,11 +282,11 @@ act F12
 orca_reads "Zimbral diálogo Truco desativado."
 act Return
 at_table
-act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira."
+act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira." "Sua vez."
 act F4 "Você jogou Sete de Paus." "O computador jogou Cinco de Copas." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 7, computador 3." \
-  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." \
   "O computador jogou Sete de Espadas."
 at_table
 
@@ -233,11 +295,11 @@ act F7
 orca_reads "Atenção diálogo Venha...: O computador aceita."
 act Return "Truco aceito. A mão vale 3 pontos."
 at_table
-act F2 "Você jogou Sete de Paus." "Você ganhou a primeira."
+act F2 "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act F3 "Você jogou Sete de Copas." "O computador jogou Ás de Paus." "Você ganhou a segunda."
 points_message "3 Tentos para Você" "3 pontos para você"
 act Return "Placar: você 10, computador 3." \
-  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas."
+  "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." "Sua vez."
 at_table
 
 step "hand 5: the player's truco, the computer runs; 1 point"
@@ -246,15 +308,16 @@ points_message "É Melhor eu Correr" "O computador corre"
 act Return
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 11, computador 3." \
-  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." \
+  "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." \
+  "Mão de onze: você tem 11. Se o computador ganhar, leva 3 pontos; se você ganhar, leva 1 ponto. Para sair, corra com F8 antes de jogar a primeira carta: o computador leva 1 ponto." \
   "O computador jogou uma carta virada para baixo."
 at_table
 
 step "hand 6, at 11: the card led face down is named once it turns up"
 act ctrl+r "Primeira: o computador jogou uma carta virada para baixo."
 # The card turns up as the player's card goes down, before it lands.
-act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira."
-act ctrl+r "Primeira: você jogou Sete de Paus e o computador jogou Dois de Paus; você ganhou."
+act F2 "O computador desvirou Dois de Paus." "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
+act ctrl+r "Primeira: o computador jogou Dois de Paus e você jogou Sete de Paus; você ganhou."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 
@@ -272,10 +335,6 @@ step "no card was named before the table showed it face up"
 said | python3 "$here/heard_cards.py" || fail "a card out of view was named"
 
 step "every sentence of the game was given to the speech output, none dropped"
-played() {
-  grep -oP 'Command sent to output module: \|<speak>\K.*(?=</speak>\|)' "$spoken_log" |
-    sed -E 's/<mark name="[^"]*"\/>//g'
-}
 not_played() { grep -vxFf <(played) "$work/expected"; }
 wait_until 30 eval '[ -z "$(not_played)" ]' ||
   fail "never reached the speech output:$(echo; not_played)"

@@ -17,7 +17,9 @@
 # frame Qt's Wayland plugin would draw (its surface is the message itself),
 # has the keys, and a drag on its own caption strip has weston move it; a
 # table that another window covers and holds the keys from comes back to the
-# front with the keys after a later start. The computer's raises are
+# front with the keys after a later start; the table draws its own caption
+# with no maximise button, and a click where Qt's frame had one leaves the
+# game playing on. The computer's raises are
 # switched off first, so that no truco offer of its own opens a dialog while
 # the table is covered.
 # Everything it starts it stops. Exits 77 (skipped) when weston or Qt's
@@ -27,42 +29,7 @@ set -euo pipefail
 readonly zimbral=${1:?usage: weston-e2e.sh PATH-TO-ZIMBRAL}
 
 source "$(dirname "$0")/desktop.sh"
-require_tools weston weston-debug weston-flower Xvfb xdotool
-compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
-  { echo "SKIP: Qt's Wayland plugin is not installed"; exit "$kSkip"; }
-
-export XDG_RUNTIME_DIR="$work/run"
-game_env=(env -u DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME HOME="$work/home"
-          XDG_RUNTIME_DIR="$work/run" WAYLAND_DISPLAY=wayland-zimbral QT_QPA_PLATFORM=wayland)
-
-# start_weston BACKEND [OPTION...]: weston on the socket wayland-zimbral,
-# its protocol log in $work/proto.log.
-start_weston() {
-  rm -f "$work/proto.log"
-  weston --backend="$1" "${@:2}" --use-pixman --socket=wayland-zimbral --idle-time=0 --debug \
-    >"$work/weston.log" 2>&1 &
-  weston_pid=$!
-  pids+=("$weston_pid")
-  wait_until 10 test -S "$work/run/wayland-zimbral" || fail "weston did not start"
-  WAYLAND_DISPLAY=wayland-zimbral weston-debug proto >"$work/proto.log" 2>&1 &
-  pids+=($!)
-  # The log keeps every client from the moment a passing client shows in it.
-  proto_logged() { WAYLAND_DISPLAY=wayland-zimbral weston-debug -l >/dev/null 2>&1; [ -s "$work/proto.log" ]; }
-  wait_until 10 proto_logged || fail "weston's protocol log did not start"
-}
-stop_weston() {
-  kill "$weston_pid"
-  wait "$weston_pid" 2>/dev/null || true
-  rm -f "$work/run/wayland-zimbral"
-}
-# The game's connection in the protocol log: the client that names a window "Zimbral".
-game_client() { grep -m1 'set_title("Zimbral")' "$work/proto.log" | awk '{print $4}'; }
-requests() { grep " client $(game_client) rq " "$work/proto.log" || true; }
-tables_mapped() { requests | grep -c 'set_title("Zimbral")' || true; }
-# Whether the game's last keyboard event gave it the keys.
-game_has_keys() {
-  grep -E "keyboard@[0-9]+\.(enter|leave)" "$work/proto.log" | tail -n1 | grep -q "client $(game_client) ev .*enter"
-}
+source "$(dirname "$0")/weston.sh"
 
 step "weston, headless: the table comes up natively"
 start_weston headless-backend.so
@@ -101,7 +68,6 @@ wait_until 15 game_has_keys || fail "the table did not get the keys back after F
 xdotool key F8  # Correr: "1 Tento para Mim"
 message_shown() { requests | grep -q 'set_title("Atenção")'; }
 wait_until 15 message_shown || fail "no message after F8"
-toplevel_of() { requests | grep "set_title(\"$1\")" | tail -n1 | grep -o 'xdg_toplevel@[0-9]*'; }
 message=$(toplevel_of Atenção)
 requests | grep -q "$message.set_parent($(toplevel_of Zimbral))" || fail "the message is not the table's"
 xdg_surface=$(requests | grep "get_toplevel(new id $message)" | tail -n1 | grep -o 'xdg_surface@[0-9]*' | head -n1)
@@ -154,6 +120,30 @@ pids+=($!)
 wait_until 15 eval '! game_has_keys' || fail "the other window did not take the keys"
 timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the later start failed"
 wait_until 15 game_has_keys || fail "the table did not come to the front with the keys"
+[ ! -s "$work/game.log" ] || fail "the game complained under weston"
+
+step "the table draws its own caption: no maximise, and a click where Qt's frame had one plays on"
+table_toplevel=$(toplevel_of Zimbral)
+table_xdg=$(requests | grep "get_toplevel(new id $table_toplevel)" | tail -n1 | grep -o 'xdg_surface@[0-9]*' | head -n1)
+size=$(requests | grep "$table_xdg.set_window_geometry" | tail -n1 | sed -E 's/.*, ([0-9]+), ([0-9]+)\)$/\1x\2/')
+fixed=$(requests | grep "$table_toplevel.set_max_size" | tail -n1 | sed -E 's/.*\(([0-9]+), ([0-9]+)\)$/\1x\2/')
+[ "$size" = "$fixed" ] || fail "the table's surface is $size around its $fixed: Qt's frame, with a maximise button"
+locate_surface "$(surface_of Zimbral)"
+# Qt's frame is 3 pixels wider than the table on either side, its maximise
+# button 31 to 49 pixels from the frame's right edge, 6 to 24 from its top.
+xdotool mousemove $((left + 3 + 507 + 3 - 40)) $((top + 15)) click 1
+! requests | grep -q "$table_toplevel.set_maximized" || fail "the table asked to be maximised"
+if requests | grep -q "$table_toplevel.set_minimized"; then
+  # There the table's own minimise button sits: a later start brings it back.
+  timeout 10 "${game_env[@]}" "$zimbral" >>"$work/game.log" 2>&1 || fail "the later start failed"
+fi
+wait_until 15 game_has_keys || fail "the table does not have the keys after the click"
+given=$(keys_given)
+xdotool key F2 F12
+wait_until 15 eval '[ "$(keys_given)" -gt "$given" ]' || fail "no message after F2 and F12: the game stopped"
+xdotool key Return
+wait_until 15 game_has_keys || fail "the table did not get the keys back"
+running "$game" || fail "the game ended"
 [ ! -s "$work/game.log" ] || fail "the game complained under weston"
 
 echo "PASS: the game runs natively under weston"

@@ -22,6 +22,7 @@
 #include "ui/about_dialog.h"
 #include "ui/manilhas_dialog.h"
 #include "ui/message_box.h"
+#include "ui/modal_run.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/raise_dialog.h"
 #include "ui/score_dialog.h"
@@ -93,6 +94,50 @@ TEST(DialogCaption, TakesTheTitleBarsPlaceAboveTheDialogsUnchangedContent) {
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() - middle, middle));
     EXPECT_EQ(dialog->isVisible(), !dialog_case.has_close_button);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  }
+}
+
+// The table's strip keeps its minimise and close boxes, the one left of the
+// other, and has no maximise box, which under weston ended the program.
+TEST(DialogCaption, TheTablesStripMinimisesAndClosesAndNeverMaximises) {
+  QWidget table(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                             Qt::WindowCloseButtonHint);
+  table.setWindowTitle(QStringLiteral("Zimbral"));
+  table.setFixedSize(507, 489);
+  DrawOwnCaption(table);
+  EXPECT_FALSE(table.windowFlags() & Qt::WindowMaximizeButtonHint);
+  QWidget* strip =
+      table.findChild<QWidget*>(QStringLiteral("ownCaption"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(strip, nullptr);
+  table.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+  const int middle = strip->height() / 2;
+  const QPoint close(strip->width() - middle, middle);
+  const QPoint minimise = close - QPoint(strip->height(), 0);
+  QTest::mouseClick(strip, Qt::LeftButton, {}, close - QPoint(3 * strip->height(), 0));
+  EXPECT_FALSE(table.isMinimized() || table.isMaximized() || !table.isVisible());
+  QTest::mouseClick(strip, Qt::LeftButton, {}, minimise);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return table.isMinimized(); }));
+  table.showNormal();
+  QTest::mouseClick(strip, Qt::LeftButton, {}, close);
+  EXPECT_FALSE(table.isVisible());
+}
+
+// Under a window manager's title bar, which may hold the window's icon and
+// three buttons whatever the dialog asks for, every dialog opens wide enough
+// for its whole title beside them: "Atenção", not "Ate…ão".
+TEST(DialogCaption, EveryDialogOpensWideEnoughForItsTitleBesideAFramesButtons) {
+  constexpr int kFramesIconAndButtons = 4 * 24;
+  for (const DialogCase& dialog_case : kDialogs) {
+    SCOPED_TRACE(dialog_case.name);
+    std::unique_ptr<QDialog> dialog(dialog_case.make());
+    OpenModal(*dialog, [](int) {});
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    EXPECT_GE(dialog->width() - kFramesIconAndButtons,
+              QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()));
+    dialog->reject();
   }
 }
 

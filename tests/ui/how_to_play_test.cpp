@@ -7,9 +7,13 @@
 // pictures.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTableWidget>
 
+#include "presentation/reading_keys.h"
+#include "presentation/rules_text.h"
 #include "table_window_fixture.h"
 #include "ui/card_renderer.h"
 #include "ui/how_to_play.h"
@@ -42,7 +46,7 @@ TEST_F(HowToPlayTest, OpensWithF1AndFromTheTablesMenuAndEscClosesIt) {
   ExpectOpenThenClosedByEsc();
 
   QContextMenuEvent right_click(QContextMenuEvent::Mouse, QPoint(250, 470),
-                                  window_.mapToGlobal(QPoint(250, 470)));
+                                window_.mapToGlobal(QPoint(250, 470)));
   QApplication::sendEvent(&window_, &right_click);
   auto* menu = window_.findChild<TableMenu*>();
   ASSERT_NE(menu, nullptr);
@@ -71,10 +75,49 @@ TEST(HowToPlayText, NamesEveryKeyTheTableAnswersTo) {
     EXPECT_TRUE(text.contains(written + QLatin1Char(':'))) << written.toStdString();
   }
   EXPECT_EQ(taken.size(), static_cast<qsizetype>(kTableKeys.size()));
-  for (const char* rule : {"8, 9 e 10", "vira", "manilhas", "Gato", "Truco", "Correr",
-                           "mão de onze", "Jogar Novamente?", "empatam"}) {
+  // The reading keys are the ones the speech answers to: the same list.
+  for (const ReadingKey& key : kReadingKeys) {
+    EXPECT_TRUE(text.contains(QLatin1String(key.written) + QLatin1Char(':'))) << key.written;
+  }
+  for (const char* rule :
+       {"8, 9 e 10", "vira", "manilhas", "Gato", "Truco", "Correr", "mão de onze",
+        "Jogar Novamente?", "empatam", "Corte", "marcador", "tentos", "Mim", "Normal", "Difícil"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(rule))) << rule;
   }
+}
+
+// By ear: it opens at its first heading, not reading itself through; Tab
+// goes from heading to heading, each read with its section; the keys are a
+// table, one key a row, reading keys included.
+TEST(HowToPlayByEar, OpensAtTheFirstHeadingAndTheKeysAreATable) {
+  HowToPlay help;
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  help.activateWindow();
+  QApplication::setActiveWindow(&help);
+  QStringList headings;
+  for (const RulesSection& section : RulesSections()) headings << QString::fromUtf8(section.title);
+  headings << QStringLiteral("As teclas");
+  for (const QString& expected : headings) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(focus);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->role(), QAccessible::Heading) << expected.toStdString();
+    EXPECT_EQ(heading->text(QAccessible::Name), expected);
+    EXPECT_FALSE(heading->text(QAccessible::Description).isEmpty());
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  auto* keys = help.findChild<QTableWidget*>(QStringLiteral("Teclas"));
+  ASSERT_NE(keys, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), keys);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(keys);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  EXPECT_EQ(table->tableInterface()->rowCount(),
+            static_cast<int>(kTableKeys.size() + kReadingKeys.size()));
+  EXPECT_EQ(table->tableInterface()->columnCount(), 2);
 }
 
 // The card pictures are card views drawing from the renderer the table

@@ -63,6 +63,32 @@ INSTANTIATE_TEST_SUITE_P(Both, ScoreDialogForms,
                                            FormCase{"Jogar novamente?", false},
                                            FormCase{"Você Ganhou!", false}));
 
+// The end of a game says who won it, beneath the question; any other text
+// says nobody.
+TEST(ScoreDialogWinner, IsSaidBeneathTheQuestion) {
+  const std::pair<ScoreDialog::Winner, const char*> cases[] = {
+      {ScoreDialog::Winner::Player, "Você venceu o jogo!"},
+      {ScoreDialog::Winner::Computer, "O computador venceu o jogo."},
+      {ScoreDialog::Winner::Unsaid, ""},
+  };
+  ScoreDialog dialog;
+  for (const auto& [winner, line] : cases) {
+    QString said;
+    testing::AnswerOf([&](Answered answered) { dialog.AskPlayAgain(std::move(answered), winner); },
+                      [&said](QDialog* shown) {
+                        said = shown->findChild<QLabel*>(QStringLiteral("LblVencedor"))->text();
+                        shown->reject();
+                      });
+    EXPECT_EQ(said, QString::fromUtf8(line));
+  }
+  testing::AnswerOf(
+      [&](Answered answered) { dialog.Tell(QStringLiteral("Ok"), std::move(answered)); },
+      [](QDialog* shown) {
+        EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("LblVencedor"))->text(), QString());
+        shown->reject();
+      });
+}
+
 struct AnswerCase {
   const char* name;
   std::string text;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "table_window_fixture.h"
+#include "ui/how_to_play.h"
 
 namespace zimbral {
 namespace {
@@ -160,21 +161,87 @@ TEST_P(TableButtonClickTest, LeavesNoKeyThatRepeatsTheCallOrTheRun) {
 INSTANTIATE_TEST_SUITE_P(TrucoAndCorrer, TableButtonClickTest,
                          ::testing::Values("BtTruco", "BtCorrer"));
 
-// A card with the focus is played by Space or Enter; the focus then passes
-// on to the next card in hand.
-TEST_F(TableKeysTest, SpaceOrEnterOnAFocusedCardPlaysIt) {
+// A card with the focus is played by Space, and by no Enter: the focus
+// passes on to the next card in hand, and the Enter that closes the message
+// of the hand's end, or one typed after it, plays nothing.
+TEST_F(TableKeysTest, SpaceOnAFocusedCardPlaysItAndEnterDoesNot) {
   Rig(kFirstHand);
   Rig(kSecondHand);
   Start();
   Control("sCarta01")->setFocus();
+  Type(Qt::Key_Return);
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("hidden"));
   Answer(testing::ClickButton(QStringLiteral("&Venha")));
   Type(Qt::Key_Space);
   EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
   ASSERT_EQ(KeyTarget(), Control("sCarta02"));
-  TakeSeen();
-  Answer(PressEnter());
   Type(Qt::Key_Return);
-  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Atenção: 3 Tentos para Mim")});
+  Type(Qt::Key_Return);
+  EXPECT_EQ(Shown("sSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(TakeSeen(), QStringList{QStringLiteral("Truco: ")});
+}
+
+// A click plays the card and leaves the keyboard where it was: no card or
+// vira takes the focus from the mouse, so two stray Enters after the click
+// play nothing and open nothing.
+TEST_F(TableKeysTest, AClickedCardLeavesTheFocusWhereItWas) {
+  Rig(kFirstHand);
+  Rig(kSecondHand);
+  Start();
+  Answer(testing::ClickButton(QStringLiteral("&Venha")));
+  Click("sCarta01");
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("S1"));
+  Answer(testing::ClickButton(QStringLiteral("&Continuar")));
+  Click("Virada");
+  ASSERT_EQ(TakeSeen().size(), 2);
+  EXPECT_EQ(KeyTarget(), Control("Button2"));
+  Type(Qt::Key_Return);
+  Type(Qt::Key_Return);
+  EXPECT_EQ(Shown("sSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(TakeSeen(), QStringList{});
+}
+
+// The button with the keyboard wears the cards' yellow ring, and only it:
+// Tab brings the focus to Sobre, Truco and Correr in turn.
+TEST_F(TableKeysTest, TheFocusedButtonWearsTheCardsYellowRing) {
+  Rig(kFirstHand);
+  Start();
+  const auto ringed = [](QWidget* button) {
+    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int yellow = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+      for (int y : {1, 2, picture.height() - 3, picture.height() - 2}) {
+        yellow += picture.pixel(x, y) == QColor(Qt::yellow).rgb();
+      }
+    }
+    return yellow >= 4 * (picture.width() - 4);
+  };
+  const std::array<const char*, 3> buttons{"Button2", "BtTruco", "BtCorrer"};
+  for (std::size_t focused = 0; focused < buttons.size(); ++focused) {
+    ASSERT_EQ(KeyTarget(), Control(buttons[focused]));
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+      EXPECT_EQ(ringed(Control(buttons[b])), b == focused)
+          << buttons[b] << " with the focus on " << buttons[focused];
+    }
+    Type(Qt::Key_Tab);
+  }
+}
+
+// While another window of the game has the keyboard, "Como jogar" here, the
+// table's keys act in that window only: F2 plays no card unseen behind it.
+TEST_F(TableKeysTest, KeysTypedInAnotherWindowOfTheGameLeaveTheTableAlone) {
+  Rig(kFirstHand);
+  Start();
+  window_.ShowHowToPlay();
+  QWidget* help = window_.findChild<HowToPlay*>();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  for (Qt::Key key : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F8}) {
+    QTest::keyClick(help->windowHandle(), key);
+    WaitUntilIdle();
+  }
+  EXPECT_EQ(Shown("pSua"), QStringLiteral("hidden"));
+  EXPECT_EQ(TakeSeen(), QStringList{});
 }
 
 // Space on Truco calls; the computer takes the call, which switches Truco off.
@@ -252,6 +319,31 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, TableEndingTest,
                          ::testing::Values(Ending::Esc, Ending::ShiftEsc, Ending::CloseBox,
                                            Ending::EscInManilhas),
                          EndingName);
+
+// Left and Right move among the hand cards still held and the vira, as they
+// lie on the table, and stop at either end.
+TEST_F(TableKeysTest, LeftAndRightMoveAmongTheHandCardsAndTheVira) {
+  Rig(kFirstHand);
+  Start();
+  Control("sCarta01")->setFocus();
+  const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+  Type(Qt::Key_Left);
+  EXPECT_EQ(focused(), QStringLiteral("sCarta01"));
+  Type(Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringLiteral("sCarta02"));
+  Type(Qt::Key_Right);
+  Type(Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringLiteral("Virada"));
+  Type(Qt::Key_Right);
+  EXPECT_EQ(focused(), QStringLiteral("Virada"));
+  // A card played is passed over.
+  Answer(PressEnter());  // the computer's truco that follows, taken
+  Type(Qt::Key_F3);
+  Control("Virada")->setFocus();
+  Type(Qt::Key_Left);
+  Type(Qt::Key_Left);
+  EXPECT_EQ(focused(), QStringLiteral("sCarta01"));
+}
 
 }  // namespace
 }  // namespace zimbral

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include "table_window_fixture.h"
 #include "ui/card_motion.h"
@@ -61,6 +62,22 @@ class TableMotionTest : public TableWindowTest {
   }
 };
 
+// Before the first deal the cloth is empty: what the table paints first,
+// before its showing deals, has no card in any place, face up or down.
+TEST_F(TableMotionTest, TheFirstPictureBeforeTheDealIsAnEmptyCloth) {
+  const QImage first = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (const CardWidget* card : window_.findChildren<CardWidget*>()) {
+    const QRect place = card->geometry();
+    int cloth = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        cloth += first.pixel(x, y) == QColor(0, 128, 0).rgb();
+      }
+    }
+    EXPECT_EQ(cloth, place.width() * place.height()) << card->objectName().toStdString();
+  }
+}
+
 TEST_F(TableMotionTest, AWholeHandMovesEndsWhereTheLayoutPutsItAndLeavesNothingRunning) {
   PlayTheFirstHand();
   EXPECT_EQ(TakeSeen().size(), 2);
@@ -75,8 +92,10 @@ TEST_F(TableMotionTest, AWholeHandMovesEndsWhereTheLayoutPutsItAndLeavesNothingR
 }
 
 // The player's card is on its way: the table place waits empty, and a key
-// lands it, lets the computer answer at once, and plays the next card.
-TEST_F(TableMotionTest, InputDuringAMotionLandsEveryCardAtOnceAndActs) {
+// acts at once: the card lands, the rules play the next card, and the
+// computer's answer still flies to the table, quickly, before the next card
+// leaves the hand.
+TEST_F(TableMotionTest, InputDuringAMotionLandsTheCardAndActsWhileTheAnswerStillFlies) {
   const std::vector<std::string> quiet{"C12", "D4", "H5", "S4", "D5", "H6", "S7"};
   Rig(quiet);
   Start();
@@ -91,9 +110,19 @@ TEST_F(TableMotionTest, InputDuringAMotionLandsEveryCardAtOnceAndActs) {
   EXPECT_EQ(state.RoundAt(1).result, RoundResult::South);
   EXPECT_TRUE(state.rounds[1].played[Seat::South]) << "the key did not play the second card";
   EXPECT_FALSE(Control<CardWidget>("pSua")->Away());
-  EXPECT_FALSE(Control<CardWidget>("pMinha")->Away());
-  EXPECT_TRUE(Control("PrimeiraSua")->isVisible());
+  EXPECT_TRUE(Control<CardWidget>("pMinha")->Away()) << "the computer's answer did not fly";
+  EXPECT_EQ(Shown("sCarta02"), QStringLiteral("D4"))
+      << "the next card left before the answer landed";
+
+  // The answer flies in the quick pace, then the next card.
+  for (const QVariantAnimation* flight : window_.findChildren<QVariantAnimation*>()) {
+    if (flight->state() == QAbstractAnimation::Running) {
+      EXPECT_LE(flight->duration(), PaceOf(MotionSpeed::Fast).flight_ms);
+    }
+  }
   WaitUntilIdle();
+  EXPECT_TRUE(Control("PrimeiraSua")->isVisible());
+  EXPECT_EQ(Shown("sSua"), QStringLiteral("D4"));
 }
 
 TEST_F(TableMotionTest, TheSpeedIsChosenInTheTablesMenuByMouseOrKey) {

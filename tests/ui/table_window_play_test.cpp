@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "table_window_fixture.h"
+#include "ui/score_dialog.h"
 
 namespace zimbral {
 namespace {
@@ -136,6 +137,33 @@ TEST_F(TablePlayTest, SobreShowsTheAboutDialogByClickKeyAndF6) {
   ASSERT_EQ(seen.size(), 3);
   for (const QString& about : seen)
     EXPECT_TRUE(about.startsWith(QStringLiteral("Zimbral: "))) << about.toStdString();
+}
+
+// A dialog over the table hides nothing its answer is read from: neither the
+// player's hand, the vira, the rounds' cards nor the scores.
+TEST_F(TablePlayTest, TheRaiseAndPlayAgainDialogsHideNeitherTheCardsNorTheScores) {
+  const auto hiding_nothing = [this](testing::DialogAction answer) {
+    return [this, answer](QDialog* dialog) {
+      for (const char* name : {"sCarta02", "sCarta03", "Virada", "pMinha", "pSua", "sMinha", "sSua",
+                               "LblEu", "LblVoce"}) {
+        const QWidget* control = Control(name);
+        const QRect place(control->mapToGlobal(QPoint()), control->size());
+        EXPECT_FALSE(dialog->frameGeometry().intersects(place))
+            << name << " under " << dialog->windowTitle().toStdString();
+      }
+      answer(dialog);
+    };
+  };
+  Rig(kFirstHand);
+  Start();
+  Answer(hiding_nothing(testing::ClickButton(QStringLiteral("&Venha"))));
+  Click("sCarta01");
+  ScoreDialog play_again(&window_);
+  bool answered = false;
+  Answer(hiding_nothing(testing::ClickButton(QStringLiteral("&Sim"))));
+  play_again.AskPlayAgain([&answered](ActionKind) { answered = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+  EXPECT_EQ(TakeSeen().size(), 2);
 }
 
 }  // namespace

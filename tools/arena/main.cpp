@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]: plays N games
-// to 12 between two of normal, dificil, heuristic and random, A in the
-// computer's seat in the first game and the seats changing game by game.
-// Prints each game, then for each contender its wins with their 95%
-// interval and by seat, its points per hand and its decision times (p50,
-// p99).
+// zimbral-arena A B [--games N] [--seed S] [--fresh-deals] [--json] [--quiet]:
+// plays N games to 12 between two of normal, dificil, heuristic and random.
+// The games go in pairs on the same deals with the seats swapped, so
+// neither is dealt better cards, and the side that leads the first hand
+// changes pair by pair (SeatingOf in match.h).
+// Prints each game, then a digest of every decision made (equal for two
+// runs exactly when they decided alike), then for each contender its wins
+// with their 95% interval and by seat, its points per hand and its decision
+// times (mean, p50, p99).
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +31,7 @@ struct Options {
   std::string names[2];
   long games = 1000;
   std::uint32_t seed = 1;
+  bool fresh_deals = false;
   bool json = false;
   bool quiet = false;
 };
@@ -41,7 +45,7 @@ struct Tally {
 };
 
 constexpr const char* kUsage =
-    "usage: zimbral-arena A B [--games N] [--seed S] [--json] [--quiet]\n"
+    "usage: zimbral-arena A B [--games N] [--seed S] [--fresh-deals] [--json] [--quiet]\n"
     "  A, B: normal, dificil, heuristic or random\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -53,6 +57,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.games = std::strtol(argv[++i], nullptr, 10);
     } else if (arg == "--seed" && has_value) {
       options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--fresh-deals") {
+      options.fresh_deals = true;
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--quiet") {
@@ -74,6 +80,18 @@ double Percentile(DecisionTimes& times, double share) {
   return times[static_cast<std::size_t>(at)];
 }
 
+double Mean(const DecisionTimes& times) {
+  if (times.empty()) return 0.0;
+  double sum = 0.0;
+  for (float t : times) sum += t;
+  return sum / static_cast<double>(times.size());
+}
+
+// The seed of the run of deals `n`.
+std::uint32_t DealSeed(const Options& options, long n) {
+  return options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(n);
+}
+
 const char* SeatName(Seat side) { return side == Seat::North ? "computer" : "player"; }
 
 QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long hands) {
@@ -90,6 +108,7 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
       {"games_as_player", static_cast<double>(tally.games_at[Seat::South])},
       {"points_per_hand", static_cast<double>(tally.points) / static_cast<double>(hands)},
       {"decisions", static_cast<double>(tally.times.size())},
+      {"decision_us_mean", Mean(tally.times)},
       {"decision_us_p50", Percentile(tally.times, 0.50)},
       {"decision_us_p99", Percentile(tally.times, 0.99)},
   };
@@ -99,14 +118,14 @@ void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
   const WinInterval interval = WilsonInterval(tally.Wins(), games);
   std::printf(
       "%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
-      "as the player %ld/%ld), %.3f points per hand, decisions %zu, p50 %.1f us, "
-      "p99 %.1f us\n",
+      "as the player %ld/%ld), %.3f points per hand, decisions %zu, mean %.1f us, "
+      "p50 %.1f us, p99 %.1f us\n",
       name.c_str(), tally.Wins(), games,
       100.0 * static_cast<double>(tally.Wins()) / static_cast<double>(games), 100.0 * interval.low,
       100.0 * interval.high, tally.wins_at[Seat::North], tally.games_at[Seat::North],
       tally.wins_at[Seat::South], tally.games_at[Seat::South],
       static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
-      Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
+      Mean(tally.times), Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
 }
 
 int RunArena(const Options& options) {
@@ -120,20 +139,22 @@ int RunArena(const Options& options) {
     }
   }
   SeededRandom random([] { return 0u; });
-  random.Seed(options.seed);
   RandomDeals deals(random);
   Tally tallies[2];
   long hands = 0;
+  std::uint64_t decisions = 0;  // the games' decision digests, folded in order
   QJsonArray games;
   for (long g = 0; g < options.games; ++g) {
-    const int at_computer = static_cast<int>(g % 2);  // contender 0 first, then 1
+    const Seating seating = SeatingOf(g, options.fresh_deals);
+    const int at_computer = seating.at_computer;
+    random.Seed(DealSeed(options, seating.deals));
     PerSeat<int> contender_at;
     contender_at[Seat::North] = at_computer;
     contender_at[Seat::South] = 1 - at_computer;
     PerSeat<DecisionTimes*> times;
     for (Seat side : kSeats) times[side] = &tallies[contender_at[side]].times;
     const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
-                                       deals, times);
+                                       deals, times, {seating.first_lead});
     if (result.broken) {
       std::fprintf(stderr, "zimbral-arena: game %ld broke off: an answer the table refused\n",
                    g + 1);
@@ -141,6 +162,7 @@ int RunArena(const Options& options) {
     }
     const Seat winner = result.score[Seat::North] > 11 ? Seat::North : Seat::South;
     hands += result.hands;
+    decisions = decisions * 0x9e3779b97f4a7c15ULL ^ result.decisions;
     for (Seat side : kSeats) {
       tallies[contender_at[side]].points += result.score[side];
       ++tallies[contender_at[side]].games_at[side];
@@ -161,15 +183,18 @@ int RunArena(const Options& options) {
     }
   }
   if (options.json) {
-    QJsonObject report{{"games", static_cast<double>(options.games)},
-                       {"seed", static_cast<double>(options.seed)},
-                       {"hands", static_cast<double>(hands)},
-                       {"players", QJsonArray{TallyJson(options.names[0], tallies[0], options.games, hands),
-                                              TallyJson(options.names[1], tallies[1], options.games, hands)}}};
+    QJsonObject report{
+        {"games", static_cast<double>(options.games)},
+        {"seed", static_cast<double>(options.seed)},
+        {"hands", static_cast<double>(hands)},
+        {"decisions_digest", QString::number(decisions, 16)},
+        {"players", QJsonArray{TallyJson(options.names[0], tallies[0], options.games, hands),
+                               TallyJson(options.names[1], tallies[1], options.games, hands)}}};
     if (!options.quiet) report["game_list"] = games;
     std::fputs(QJsonDocument(report).toJson().constData(), stdout);
   } else {
-    std::printf("%ld games, %ld hands, seed %u\n", options.games, hands, options.seed);
+    std::printf("%ld games, %ld hands, seed %u, decisions digest %016llx\n", options.games, hands,
+                options.seed, static_cast<unsigned long long>(decisions));
     for (int c = 0; c < 2; ++c) PrintTally(options.names[c], tallies[c], options.games, hands);
   }
   return 0;
