@@ -4,23 +4,16 @@
 
 #include "app/speech_detail_setting.h"
 
-#include "app/settings_file.h"
-#include "app/shell_warning.h"
+#include "app/choice_setting.h"
 
 namespace zimbral {
 
 SpeechDetail StoredSpeechDetail(const QString& path) {
-  const std::optional<QString> stored = StoredSetting(path, kSpeechDetailKey);
-  if (!stored) return SpeechDetail::Full;
-  if (const std::optional<SpeechDetail> detail = SpeechDetailStoredAs(stored->toStdString()))
-    return *detail;
-  WarnOnErrorOutput(QStringLiteral("%1: %2=%3 is no detail of the speech; it says \"completo\"")
-                        .arg(path, QLatin1String(kSpeechDetailKey), *stored));
-  return SpeechDetail::Full;
+  return StoredChoice(path, kSpeechDetailKey, kSpeechDetails, "a detail of the speech");
 }
 
 bool StoreSpeechDetail(const QString& path, SpeechDetail detail) {
-  return StoreSetting(path, kSpeechDetailKey, QLatin1String(StoredWordOf(detail)));
+  return StoreChoice(path, kSpeechDetailKey, kSpeechDetails, detail);
 }
 
 }  // namespace zimbral

@@ -20,24 +20,16 @@ std::string Said(std::string caption) {
 }  // namespace
 
 std::string OpponentChosenSentence(Opponent opponent) {
-  return Said(kOpponentsCaption) + ": " + ChoiceOf(opponent).name + ". " + kOpponentChoiceNote +
-         ".";
+  return Said(kOpponentsCaption) + ": " + ChoiceOf(kOpponents, opponent).name + ". " +
+         kOpponentChoiceNote + ".";
 }
 
 std::string MotionSpeedChosenSentence(MotionSpeed speed) {
-  for (const MotionSpeedChoice& choice : kMotionSpeeds) {
-    if (choice.speed == speed)
-      return Said(kMotionSpeedsCaption) + ": " + Said(choice.caption) + ".";
-  }
-  return {};
+  return Said(kMotionSpeedsCaption) + ": " + Said(ChoiceOf(kMotionSpeeds, speed).caption) + ".";
 }
 
 std::string SpeechDetailChosenSentence(SpeechDetail detail) {
-  for (const SpeechDetailChoice& choice : kSpeechDetails) {
-    if (choice.detail == detail)
-      return Said(kSpeechDetailsCaption) + ": " + Said(choice.caption) + ".";
-  }
-  return {};
+  return Said(kSpeechDetailsCaption) + ": " + Said(ChoiceOf(kSpeechDetails, detail).caption) + ".";
 }
 
 }  // namespace zimbral

@@ -7,27 +7,18 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string_view>
+
+#include "presentation/menu_choice.h"
 
 namespace zimbral {
 
 enum class MotionSpeed { Normal, Fast, Off };
 
-struct MotionSpeedChoice {
-  MotionSpeed speed;
-  const char* caption;  // the menu's words, with the "&" of the shortcut letter
-  const char* stored;   // the settings file's word
-};
-inline constexpr std::array<MotionSpeedChoice, 3> kMotionSpeeds{{
+inline constexpr std::array<MenuChoice<MotionSpeed>, 3> kMotionSpeeds{{
     {MotionSpeed::Normal, "&Normal", "normal"},
     {MotionSpeed::Fast, "&Rápida", "rapida"},
     {MotionSpeed::Off, "&Sem animação", "sem-animacao"},
 }};
-
-// The speed stored as `word`; nothing for a word no speed is stored as.
-std::optional<MotionSpeed> MotionSpeedStoredAs(std::string_view word);
-const char* StoredWordOf(MotionSpeed speed);
 
 // How long the cards take at a speed: a card's flight, and the gap between
 // two dealt cards leaving the deck. Zero at "Sem animação".

@@ -7,34 +7,23 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <optional>
-#include <string_view>
+
+#include "presentation/menu_choice.h"
 
 namespace zimbral {
 
 enum class Opponent { Normal, Dificil };
 
+// A menu choice with the name the title and the screen reader give it.
 struct OpponentChoice {
-  Opponent opponent;
+  Opponent value;
   const char* caption;  // the menu's words, with the "&" of the shortcut letter
   const char* name;     // the title's and the screen reader's words
   const char* stored;   // the settings file's word
 };
-// In the order of `Opponent`.
 inline constexpr std::array<OpponentChoice, 2> kOpponents{{
     {Opponent::Normal, "&Normal", "Normal", "Normal"},
     {Opponent::Dificil, "&Difícil", "Difícil", "Dificil"},
 }};
-
-static_assert(kOpponents[static_cast<std::size_t>(Opponent::Dificil)].opponent ==
-              Opponent::Dificil);
-
-constexpr const OpponentChoice& ChoiceOf(Opponent opponent) {
-  return kOpponents[static_cast<std::size_t>(opponent)];
-}
-
-// The opponent stored as `word`; nothing for a word no opponent is stored as.
-std::optional<Opponent> OpponentStoredAs(std::string_view word);
 
 }  // namespace zimbral

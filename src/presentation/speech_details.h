@@ -9,26 +9,17 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string_view>
+
+#include "presentation/menu_choice.h"
 
 namespace zimbral {
 
 enum class SpeechDetail { Full, Brief };
 
-struct SpeechDetailChoice {
-  SpeechDetail detail;
-  const char* caption;  // the menu's words, with the "&" of the shortcut letter
-  const char* stored;   // the settings file's word
-};
-inline constexpr std::array<SpeechDetailChoice, 2> kSpeechDetails{{
+inline constexpr std::array<MenuChoice<SpeechDetail>, 2> kSpeechDetails{{
     {SpeechDetail::Full, "&Completa", "completo"},
     {SpeechDetail::Brief, "&Breve", "breve"},
 }};
 inline constexpr char kSpeechDetailsCaption[] = "&Fala";
-
-// The detail stored as `word`; nothing for a word no detail is stored as.
-std::optional<SpeechDetail> SpeechDetailStoredAs(std::string_view word);
-const char* StoredWordOf(SpeechDetail detail);
 
 }  // namespace zimbral

@@ -9,7 +9,10 @@
 
 #include <QMenu>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 
 namespace zimbral {
 
@@ -28,6 +31,23 @@ class TableMenu : public QMenu {
   // the index the player picks.
   QMenu* AddChoices(const QString& title, const QStringList& captions, int checked,
                     std::function<void(int index)> chosen);
+  // The same for menu choices (presentation/menu_choice.h) titled `title`,
+  // the one of `current` in force; `chosen` hears the value picked.
+  template <typename Choice, std::size_t N, typename Value = decltype(Choice::value)>
+  QMenu* AddChoices(const char* title, const std::array<Choice, N>& choices,
+                    std::type_identity_t<Value> current,
+                    std::type_identity_t<std::function<void(Value)>> chosen) {
+    QStringList captions;
+    int checked = 0;
+    for (const Choice& choice : choices) {
+      if (choice.value == current) checked = int(captions.size());
+      captions << QString::fromUtf8(choice.caption);
+    }
+    return AddChoices(QString::fromUtf8(title), captions, checked,
+                      [&choices, chosen = std::move(chosen)](int index) {
+                        chosen(choices[std::size_t(index)].value);
+                      });
+  }
   // Opens at `global_pos` and returns at once.
   void OpenAt(QPoint global_pos);
 };

@@ -25,10 +25,8 @@
 #include "ui/dialog_caption.h"
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
-#include "ui/motion_speed_menu.h"
 #include "ui/plain_message_dialog.h"
 #include "ui/screen_placement.h"
-#include "ui/speech_detail_menu.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
 #include "ui/table_menu.h"
@@ -318,16 +316,17 @@ void TableWindow::OpenTableMenu(QPoint global_pos) {
   menu->AddCommand(QString::fromUtf8(kHowToPlayCaption), QKeySequence(Qt::Key_F1),
                    [this] { ShowHowToPlay(); });
   FillOpponentMenu(*menu->addMenu(QString()));
-  AddMotionSpeedChoices(*menu, motion_.Speed(), [this](MotionSpeed speed) {
+  menu->AddChoices(kMotionSpeedsCaption, kMotionSpeeds, motion_.Speed(), [this](MotionSpeed speed) {
     motion_.SetSpeed(speed);
     speech_.Say(MotionSpeedChosenSentence(speed));
     emit motionSpeedChosen(speed);
   });
-  AddSpeechDetailChoices(*menu, speech_detail_, [this](SpeechDetail detail) {
-    SetSpeechDetail(detail);
-    speech_.Say(SpeechDetailChosenSentence(detail));
-    emit speechDetailChosen(detail);
-  });
+  menu->AddChoices(kSpeechDetailsCaption, kSpeechDetails, speech_detail_,
+                   [this](SpeechDetail detail) {
+                     SetSpeechDetail(detail);
+                     speech_.Say(SpeechDetailChosenSentence(detail));
+                     emit speechDetailChosen(detail);
+                   });
   menu->OpenAt(global_pos);
 }
 
@@ -361,9 +360,9 @@ void TableWindow::FillOpponentMenu(QMenu& menu) {
   for (const OpponentChoice& offered : kOpponents) {
     QAction* choice = menu.addAction(QString::fromUtf8(offered.caption));
     choice->setCheckable(true);
-    choice->setChecked(offered.opponent == ChosenOpponent());
+    choice->setChecked(offered.value == ChosenOpponent());
     choice->setActionGroup(group);
-    connect(choice, &QAction::triggered, this, [this, opponent = offered.opponent] {
+    connect(choice, &QAction::triggered, this, [this, opponent = offered.value] {
       ChooseOpponent(opponent);
       speech_.Say(OpponentChosenSentence(opponent));
     });
@@ -373,7 +372,9 @@ void TableWindow::FillOpponentMenu(QMenu& menu) {
 }
 
 void TableWindow::ShowOpponent() {
-  const auto name = [](Opponent opponent) { return QString::fromUtf8(ChoiceOf(opponent).name); };
+  const auto name = [](Opponent opponent) {
+    return QString::fromUtf8(ChoiceOf(kOpponents, opponent).name);
+  };
   QString title = QStringLiteral("Zimbral");
   if (SeatedOpponent() != Opponent::Normal) title += QStringLiteral(" — ") + name(SeatedOpponent());
   if (ChosenOpponent() != SeatedOpponent()) {
