@@ -143,8 +143,8 @@ void PrintTable(const Options& options, const ByOpponent& outcomes, const WinCha
       "// against each, score by score over what the hands at each score paid\n"
       "// (with %.0f hands more from all those of the score's kind), and takes\n"
       "// the mean of the races. The hands paid it:\n",
-      Joined(options.names).c_str(), options.games, options.seed, options.jobs, TableOption(options).c_str(),
-      options.names[0].c_str(), kPriorHands);
+      Joined(options.names).c_str(), options.games, options.seed, options.jobs,
+      TableOption(options).c_str(), options.names[0].c_str(), kPriorHands);
   for (std::size_t against = 0; against < outcomes.size(); ++against) {
     const HandOutcomes& paid = outcomes[against];
     std::printf("// against %s\n", options.names[against + 1].c_str());
