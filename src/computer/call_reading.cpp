@@ -99,6 +99,10 @@ void CallReading::Observe(const FairView& view) {
 // that backs its calls with the trust t shows them so t * backed + 1 - t
 // times as often as one whose calls mean nothing.
 void CallReading::CloseHand() {
+  if (last_view_) {
+    ++hands_;
+    called_hands_ += call_view_.has_value();
+  }
   if (call_view_ && last_view_ && ShownAnySince(*call_view_, *last_view_)) {
     std::mt19937_64 engine(last_view_->Hash());
     const double backed =
@@ -124,5 +128,7 @@ double CallReading::Trust() const {
   }
   return trust / weight;
 }
+
+double CallReading::CallRate() const { return (called_hands_ + 1.0) / (hands_ + 4.0); }
 
 }  // namespace zimbral

@@ -31,6 +31,9 @@ class CallReading {
   // How far the other side plays by its cards: 1 when its calls are all
   // backed by hands that make them, 0 when they tell nothing of its hand.
   double Trust() const;
+  // The share of hands in which the other side has called, weighed toward
+  // one hand in four before much is seen.
+  double CallRate() const;
 
  private:
   void CloseHand();
@@ -41,6 +44,8 @@ class CallReading {
   std::optional<FairView> call_view_;  // the view that first showed the other side's call
   std::optional<FairView> last_view_;  // the latest view of the same hand
   std::uint64_t hand_key_ = 0;
+  int hands_ = 0;         // hands seen to their end
+  int called_hands_ = 0;  // of those, hands in which the other side called
 };
 
 }  // namespace zimbral

@@ -4,6 +4,7 @@
 
 #include "computer/dificil_computer.h"
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <vector>
@@ -17,6 +18,21 @@ namespace {
 // The share of the other side's moves taken to be made at random, for
 // each share of its calls found not to be backed.
 constexpr double kAtRandomPerDistrust = 0.3;
+
+// Calls in this share of hands or fewer are a player's who calls by its
+// cards; from the next tenth on, random play's, which calls in four hands
+// in ten and more, where Normal and the heuristic player call in fewer than
+// three.
+constexpr double kSparingCallRate = 0.3;
+constexpr double kLooseCallSpan = 0.1;
+
+// How far the other side is taken to play as random play does, from how
+// often its calls are backed (`trust`) and how often it calls at all.
+OtherSideModel OtherSideOf(double trust, double call_rate) {
+  const double loose = std::clamp((call_rate - kSparingCallRate) / kLooseCallSpan, 0.0, 1.0);
+  const double per_distrust = kAtRandomPerDistrust + (1.0 - kAtRandomPerDistrust) * loose;
+  return {.at_random = (1.0 - trust) * per_distrust, .like_chance = loose};
+}
 
 // Past this many draws for each guess, every draw stays.
 constexpr int kMostDrawsPerGuess = 20;
@@ -44,7 +60,7 @@ Action DificilComputer::DecideFair(const FairView& view) {
                       BacksCall(guessed, view, *call) || share(engine) >= trust;
     if (kept) guesses.push_back({std::move(guessed), static_cast<unsigned>(engine())});
   }
-  return SearchHand(view, guesses, (1.0 - trust) * kAtRandomPerDistrust);
+  return SearchHand(view, guesses, OtherSideOf(trust, reading_.CallRate()));
 }
 
 }  // namespace zimbral

@@ -8,10 +8,21 @@
 
 namespace zimbral {
 
-double WinChance(int own, int other) {
+namespace {
+
+double ChanceIn(const WinChanceTable& table, int own, int other) {
   if (own >= 12) return 1.0;
   if (other >= 12) return 0.0;
-  return kWinChances[static_cast<std::size_t>(own)][static_cast<std::size_t>(other)];
+  return table[static_cast<std::size_t>(own)][static_cast<std::size_t>(other)];
+}
+
+}  // namespace
+
+double WinChance(int own, int other) { return ChanceIn(kWinChances, own, other); }
+
+double WinChance(int own, int other, double chance) {
+  return (1.0 - chance) * ChanceIn(kWinChances, own, other) +
+         chance * ChanceIn(kWinChancesAgainstChance, own, other);
 }
 
 }  // namespace zimbral

@@ -12,5 +12,8 @@ namespace zimbral {
 
 // Scores above 11 end the game: 1 for the side past 11, 0 for the other.
 double WinChance(int own, int other);
+// The same against a side `chance` parts in one like random play, whose
+// moves tell nothing, and the rest like the three players together.
+double WinChance(int own, int other, double chance);
 
 }  // namespace zimbral

@@ -13,6 +13,9 @@ namespace zimbral {
 
 using WinChanceTable = std::array<std::array<double, 12>, 12>;
 
+// Against the three other players, each as likely.
 extern const WinChanceTable kWinChances;
+// Against random play alone: a side whose moves tell nothing of its cards.
+extern const WinChanceTable kWinChancesAgainstChance;
 
 }  // namespace zimbral

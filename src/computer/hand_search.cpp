@@ -42,18 +42,19 @@ std::size_t NextToTry(const std::vector<Tried>& moves, int passes) {
 
 }  // namespace
 
-Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses, double at_random) {
+Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses,
+                  OtherSideModel other_side) {
   std::vector<Tried> moves;
   for (const Action& choice : view.Choices()) moves.push_back({choice});
   for (std::size_t pass = 0; pass < guesses.size(); ++pass) {
     Tried& move = moves[NextToTry(moves, static_cast<int>(pass))];
     const GuessedHand& guess = guesses[pass];
-    HandPlay play(guess.table, view.OwnSeat(), guess.seed, at_random);
+    HandPlay play(guess.table, view.OwnSeat(), guess.seed, other_side.at_random);
     play.Apply(move.move);
     play.PlayOut();
     const PerSeat<int> score = play.Score();
     ++move.passes;
-    move.worth += WinChance(score[view.OwnSeat()], score[view.Other()]);
+    move.worth += WinChance(score[view.OwnSeat()], score[view.Other()], other_side.like_chance);
   }
   const Tried* most = &moves[0];
   for (const Tried& move : moves) {

@@ -22,6 +22,15 @@ struct GuessedHand {
 
 // The move of the view's seat after one pass for each guess, the other side
 // making the share `at_random` of its moves at random.
-Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses, double at_random);
+// How the searcher takes the other side: the share of its moves made at
+// random in the playouts, and how far the game is valued as against random
+// play (see WinChance).
+struct OtherSideModel {
+  double at_random = 0.0;
+  double like_chance = 0.0;
+};
+
+Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses,
+                  OtherSideModel other_side);
 
 }  // namespace zimbral

@@ -13,10 +13,10 @@
 namespace zimbral {
 namespace {
 
-// The trust the computer's seat comes to, reading the views of its own
-// decisions in games against `caller` in the player's seat; each view is
-// read `times` times.
-double TrustAfterGames(FairComputer& caller, int times) {
+// What the computer's seat comes to, reading the views of its own decisions
+// in games against `caller` in the player's seat; each view is read `times`
+// times.
+CallReading ReadingAfterGames(FairComputer& caller, int times) {
   SeededRandom random([] { return 0u; });
   random.Seed(17);
   RandomDeals deals(random);
@@ -35,7 +35,11 @@ double TrustAfterGames(FairComputer& caller, int times) {
       EXPECT_TRUE(table.Apply(action, deals, events));
     }
   }
-  return reading.Trust();
+  return reading;
+}
+
+double TrustAfterGames(FairComputer& caller, int times) {
+  return ReadingAfterGames(caller, times).Trust();
 }
 
 TEST(CallReading, TrustsCallsBackedByStrongCardsAndNotRandomOnes) {
@@ -47,6 +51,20 @@ TEST(CallReading, TrustsCallsBackedByStrongCardsAndNotRandomOnes) {
   EXPECT_LT(random, 0.5);
   // The same view read again teaches nothing new.
   EXPECT_EQ(TrustAfterGames(heuristic, 2), backed);
+}
+
+// Random play calls in more hands than a side that calls by its cards, and
+// the same view read again counts no hand twice.
+TEST(CallReading, CountsHowOftenTheOtherSideCalls) {
+  HeuristicComputer heuristic;
+  const auto random_rate = [](int times) {
+    RandomComputer random_caller(5);
+    return ReadingAfterGames(random_caller, times).CallRate();
+  };
+  const double loose = random_rate(1);
+  EXPECT_LT(ReadingAfterGames(heuristic, 1).CallRate(), 0.3);
+  EXPECT_GT(loose, 0.4);
+  EXPECT_EQ(random_rate(2), loose);
 }
 
 }  // namespace

@@ -32,6 +32,23 @@ TEST(GameValue, MorePointsAreWorthMore) {
   EXPECT_EQ(WinChance(11, 12), 0.0);
 }
 
+// Random play is the weaker opponent: Difícil is further ahead against it
+// from every score, and a game past 12 is decided alike. (The race solved
+// over its games against random play is not held to more points being
+// worth more: there 10 points against few were worth a little less than
+// 9, within what 12,000 games can tell.)
+TEST(GameValue, RandomPlayIsTheEasierRace) {
+  for (int own = 0; own <= 11; ++own) {
+    for (int other = 0; other <= 11; ++other) {
+      EXPECT_GT(WinChance(own, other, 1.0), WinChance(own, other)) << own << "-" << other;
+      EXPECT_LT(WinChance(own, other, 1.0), 1.0) << own << "-" << other;
+    }
+  }
+  EXPECT_EQ(WinChance(12, 11, 1.0), 1.0);
+  EXPECT_EQ(WinChance(11, 13, 1.0), 0.0);
+  EXPECT_EQ(WinChance(3, 7, 0.0), WinChance(3, 7));
+}
+
 // At 11 a point given away and three lost are not alike: leaving the hand
 // at 11-8 keeps more of the game than losing it at 11-11.
 TEST(GameValue, AtElevenEachPointTheOtherSideTakesCosts) {

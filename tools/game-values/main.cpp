@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zimbral-game-values PLAYER OPPONENT... [--games N] [--seed S] [--jobs J]:
-// plays N games of PLAYER against the opponents in turn, dealt as the arena
+// zimbral-game-values PLAYER OPPONENT... [--games N] [--seed S] [--jobs J]
+// [--table NAME]: plays N games of PLAYER against the opponents in turn, dealt as the arena
 // deals, counts what each hand paid PLAYER, solves the race to 12 over
 // those outcomes score by score and prints the table of game values as C++
-// source (src/computer/game_value_table.cpp). J threads play the games,
+// source named NAME (kWinChances unless told). J threads play the games,
 // each its share with players of its own; the table depends on the seed
 // and J.
 #include <cinttypes>
@@ -28,6 +28,7 @@ struct Options {
   long games = 4000;
   std::uint32_t seed = 1;
   int jobs = 1;
+  std::string table = "kWinChances";  // the name the printed table takes
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -40,6 +41,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (arg == "--jobs" && has_value) {
       options.jobs = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+    } else if (arg == "--table" && has_value) {
+      options.table = argv[++i];
     } else if (!arg.starts_with("--")) {
       options.names.emplace_back(arg);
     } else {
@@ -123,6 +126,11 @@ WinChanceTable MeanOfRaces(const ByOpponent& outcomes) {
   return mean;
 }
 
+// The option that names the table, where it is not the default.
+std::string TableOption(const Options& options) {
+  return options.table == Options{}.table ? "" : " --table " + options.table;
+}
+
 void PrintTable(const Options& options, const ByOpponent& outcomes, const WinChanceTable& chances) {
   std::printf(
       "// SPDX-FileCopyrightText: 2026 The Zimbral developers\n"
@@ -133,13 +141,13 @@ void PrintTable(const Options& options, const ByOpponent& outcomes, const WinCha
       "//   cmake --build build/default --target game-values\n"
       "// which runs\n"
       "//   zimbral-game-values %s --games %ld --seed %" PRIu32
-      " --jobs %d\n"
+      " --jobs %d%s\n"
       "// which plays %s against the others in turn, solves the race to 12\n"
       "// against each, score by score over what the hands at each score paid\n"
       "// (with %.0f hands more from all those of the score's kind), and takes\n"
       "// the mean of the races. The hands paid it:\n",
       Joined(options.names).c_str(), options.games, options.seed, options.jobs,
-      options.names[0].c_str(), kPriorHands);
+      TableOption(options).c_str(), options.names[0].c_str(), kPriorHands);
   for (std::size_t against = 0; against < outcomes.size(); ++against) {
     const HandOutcomes& paid = outcomes[against];
     std::printf("// against %s\n", options.names[against + 1].c_str());
@@ -151,7 +159,8 @@ void PrintTable(const Options& options, const ByOpponent& outcomes, const WinCha
   std::printf(
       "\n#include \"computer/game_value_table.h\"\n\nnamespace zimbral {\n\n"
       "// [own][other]: the chance that the side holding `own` points wins.\n"
-      "const WinChanceTable kWinChances{{\n");
+      "const WinChanceTable %s{{\n",
+      options.table.c_str());
   for (const auto& row : chances) {
     std::printf("    {");
     for (std::size_t i = 0; i < row.size(); ++i) std::printf("%s%.6f", i == 0 ? "" : ", ", row[i]);
@@ -166,8 +175,10 @@ void PrintTable(const Options& options, const ByOpponent& outcomes, const WinCha
 int main(int argc, char** argv) {
   zimbral::Options options;
   if (!zimbral::ParseOptions(argc, argv, options)) {
-    std::fputs("usage: zimbral-game-values PLAYER OPPONENT... [--games N] [--seed S] [--jobs J]\n",
-               stderr);
+    std::fputs(
+        "usage: zimbral-game-values PLAYER OPPONENT... [--games N] [--seed S] [--jobs J] [--table "
+        "NAME]\n",
+        stderr);
     return 2;
   }
   const std::size_t opponents = options.names.size() - 1;
