@@ -28,6 +28,7 @@
 #include "ui/motion_speed_menu.h"
 #include "ui/speech_detail_menu.h"
 #include "ui/plain_message_dialog.h"
+#include "ui/quiet_return.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
@@ -129,6 +130,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   ConnectControls();
   ChainFocus();
   DescribeTable(this);
+  new QuietReturn(this);
   controls_.button2->setFocus();
   Display(driver_.State(), driver_.Looks());
   CenterOnScreen(this);
