@@ -39,7 +39,6 @@ PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& te
   label->setTextFormat(Qt::PlainText);
   layout->addWidget(label);
   auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-  buttons->setAccessibleName(QStringLiteral("Respostas"));
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
   buttons->setCenterButtons(true);
