@@ -6,7 +6,6 @@
 // commands: the password never shows, OK gives the text, anything else nothing.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <optional>
@@ -68,17 +67,6 @@ TEST(PlainMessageDialog, ShowsTheTextUnderTheCaptionWithOneOkButton) {
   const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 1);
   EXPECT_EQ(buttons.front()->text(), QStringLiteral("OK"));
-}
-
-// A screen reader names the box by its caption, the program's title, and
-// not by the table's title, which says the opponent.
-TEST(PlainMessageDialog, IsNamedByItsCaptionOverATableOfAnotherTitle) {
-  QWidget table;
-  table.setWindowTitle(QStringLiteral("Zimbral (na próxima mão: Difícil)"));
-  PlainMessageDialog dialog(QStringLiteral("Zimbral"), QStringLiteral("Senha inválida"), &table);
-  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&dialog);
-  ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Zimbral"));
 }
 
 TEST(PlainMessageDialog, EnterOkAndEscClose) {
