@@ -98,9 +98,18 @@ def print_tree(node, depth=0):
             print_tree(child, depth + 1)
 
 
+def groups_buttons(node):
+    """A panel that only holds named buttons: a screen reader skips it
+    unnamed, and would read a name before every button it holds."""
+    return (node.getRoleName() in ("panel", "filler") and node.childCount > 0
+            and all(child is not None and child.getRoleName() == "push button"
+                    for child in node))
+
+
 def unnamed(window):
     return [f"unnamed {node.getRoleName()} in {window.name!r}"
-            for node in descendants(window) if not node.name.strip()]
+            for node in descendants(window)
+            if not node.name.strip() and not groups_buttons(node)]
 
 
 def has_value(node):
