@@ -99,9 +99,10 @@ def print_tree(node, depth=0):
 
 
 def groups_buttons(node):
-    """A panel that only holds named buttons: a screen reader skips it
-    unnamed, and would read a name before every button it holds."""
-    return (node.getRoleName() in ("panel", "filler") and node.childCount > 0
+    """A row that only holds buttons (a panel, or a framed panel as the
+    raise dialogs' is): a screen reader skips it unnamed, and would read a
+    name before every button it holds."""
+    return (node.childCount > 0
             and all(child is not None and child.getRoleName() == "push button"
                     for child in node))
 
