@@ -24,10 +24,9 @@ constexpr int kMinimumWidth = 160;
 PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  // The caption is the program's title, and a screen reader names the box
+  // by it, whatever the table's own title says.
   setWindowTitle(caption);
-  // The caption is the program's file name; a screen reader says the game's
-  // own name, as the table's title reads.
-  if (parent) setAccessibleName(parent->window()->windowTitle());
   // A screen reader that reads the dialog before its label shows still
   // finds the text here.
   setAccessibleDescription(text);
@@ -40,7 +39,6 @@ PlainMessageDialog::PlainMessageDialog(const QString& caption, const QString& te
   label->setTextFormat(Qt::PlainText);
   layout->addWidget(label);
   auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-  buttons->setAccessibleName(QStringLiteral("Respostas"));
   QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
   buttons->setCenterButtons(true);

@@ -101,7 +101,6 @@ RaiseDialog::RaiseDialog(RaiseOffer offer, QWidget* parent)
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setGeometry(0, kHeight - layout.panel_height, kWidth, layout.panel_height);
-  panel->setAccessibleName(QStringLiteral("Respostas"));
 
   // Made in tab order: the raise first, so that it has the focus on opening.
   const int top = layout.button_top;

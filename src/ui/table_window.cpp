@@ -26,6 +26,7 @@
 #include "ui/how_to_play.h"
 #include "ui/icons.h"
 #include "ui/plain_message_dialog.h"
+#include "ui/quiet_return.h"
 #include "ui/screen_placement.h"
 #include "ui/table_accessibility.h"
 #include "ui/table_keys.h"
@@ -127,6 +128,7 @@ TableWindow::TableWindow(std::unique_ptr<DealSource> own_deals, DealSource* deal
   ConnectControls();
   ChainFocus();
   DescribeTable(this);
+  new QuietReturn(this);
   controls_.button2->setFocus();
   Display(driver_.State(), driver_.Looks());
   CenterOnScreen(this);

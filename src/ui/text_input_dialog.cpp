@@ -23,7 +23,6 @@ constexpr int kFieldWidth = 240;
 
 QDialogButtonBox* MakeButtons(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(Qt::Horizontal, dialog);
-  buttons->setAccessibleName(QStringLiteral("Respostas"));
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
   buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

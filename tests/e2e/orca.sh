@@ -188,8 +188,21 @@ act() {
   xdotool key "$1"
   (($# == 1)) || hear "${@:2}"
 }
-# The player is back at the table after a dialog: Orca reads its window.
+# The game starts: Orca reads the table's window.
 at_table() { orca_reads "Zimbral quadro."; }
+# Back at the table after one of its dialogs Orca reads the control with the
+# focus, and not the window over again.
+focus_read_since_mark() {
+  orca_spoke | tail -n +"$((mark[orca_spoke] + 1))" | grep -q ' botão de apertar\.$'
+}
+back_at_table() {
+  wait_until "$kHeardWithin" focus_read_since_mark ||
+    fail "the focus was not read back at the table$(echo; orca_spoke | tail -n +"$((mark[orca_spoke] + 1))")"
+  local since
+  since=$(orca_spoke | tail -n +"$((mark[orca_spoke] + 1))")
+  ! grep -qF "Zimbral quadro." <<<"$since" || fail "the table was read again after a dialog: $since"
+  mark[orca_spoke]=$(orca_spoke | wc -l)
+}
 points_message() { orca_reads "Atenção diálogo $1: $2."; }
 
 step "the game starts: the first hand is read out"
@@ -210,7 +223,7 @@ orca_reads "Como jogar diálogo." "O baralho título." \
 act Tab
 orca_reads "A força das cartas título."
 act Escape
-at_table
+back_at_table
 
 step "hand 1, F9: the password typed is never spoken"
 act F9
@@ -218,9 +231,9 @@ orca_reads "Senha diálogo." "Informe a Senha texto de senha."
 before_password=$(said | wc -l)
 for letter in x y z; do act "$letter"; done
 act Return
-orca_reads "Zimbral diálogo Você não sabe a senha ponto ponto ponto"
+orca_reads "zimbral diálogo Você não sabe a senha ponto ponto ponto"
 act Return
-at_table
+back_at_table
 if said | tail -n +"$((before_password + 1))" | grep -qiE '^(x|y|z|xyz|asterisco|ponto|•+|\*+)$'; then
   fail "the password was spoken: $(said | tail -n +"$((before_password + 1))")"
 fi
@@ -229,7 +242,7 @@ step "hand 1, F5: the manilhas are named"
 act F5
 orca_reads "Manilhas diálogo Gato: Dama de Paus. Copa: Dama de Copas. Espadilha: Dama de Espadas. Mole: Dama de Ouros."
 act Return
-at_table
+back_at_table
 
 step "hand 1, Tab to the first card, Space plays it; the truco offer comes after"
 act Tab; act Tab; act Tab
@@ -245,7 +258,7 @@ act ctrl+m "Suas cartas: F3 Quatro de Paus e F4 Cinco de Copas. Vira: Sete de Es
 act ctrl+a "O computador pede truco. Venha: a mão vale 3 pontos. Seis: você aumenta para 6 pontos. Correr: o computador leva 1 ponto."
 # In the order the rules play them: the truco taken, then the computer's lead.
 act v "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Rei de Copas."
-at_table
+back_at_table
 
 step "hand 1, Ctrl+R and Ctrl+A read the table and the stake"
 act ctrl+r "Primeira: você jogou Ás de Espadas e o computador jogou Dama de Ouros; o computador ganhou. Segunda: o computador jogou Rei de Copas."
@@ -265,42 +278,42 @@ step "hand 2: the computer's truco accepted, six asked for and accepted, 6 point
 orca_reads "Truco diálogo Eu peço truco: aceitando, a mão vale 3 pontos."
 act ctrl+p "Placar: você 0, computador 3."
 act v "Truco aceito. A mão vale 3 pontos; você pode pedir Seis." "O computador jogou Ás de Paus."
-at_table
+back_at_table
 act F7
 orca_reads "Atenção diálogo Venha...: O computador aceita."
 act Return "Seis aceito. A mão vale 6 pontos."
-at_table
+back_at_table
 act F2 "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act F3 "Você jogou Sete de Copas." "O computador jogou Rei de Paus." "Você ganhou a segunda."
 points_message "6 Tentos para Você" "6 pontos para você"
 act Return "Placar: você 6, computador 3." \
   "Nova mão. Suas cartas: Três de Espadas, Quatro de Copas e Sete de Paus. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." "Sua vez."
-at_table
+back_at_table
 
 step "hand 3: F12 switches the computer's raises off; 1 point"
 act F12
-orca_reads "Zimbral diálogo Truco desativado."
+orca_reads "zimbral diálogo Truco desativado."
 act Return
-at_table
+back_at_table
 act F2 "Você jogou Três de Espadas." "O computador jogou Quatro de Ouros." "Você ganhou a primeira." "Sua vez."
 act F4 "Você jogou Sete de Paus." "O computador jogou Cinco de Copas." "Você ganhou a segunda."
 points_message "1 Tento para Você" "1 ponto para você"
 act Return "Placar: você 7, computador 3." \
   "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." \
   "O computador jogou Sete de Espadas."
-at_table
+back_at_table
 
 step "hand 4: the player's truco accepted, 3 points"
 act F7
 orca_reads "Atenção diálogo Venha...: O computador aceita."
 act Return "Truco aceito. A mão vale 3 pontos."
-at_table
+back_at_table
 act F2 "Você jogou Sete de Paus." "Você ganhou a primeira." "Sua vez."
 act F3 "Você jogou Sete de Copas." "O computador jogou Ás de Paus." "Você ganhou a segunda."
 points_message "3 Tentos para Você" "3 pontos para você"
 act Return "Placar: você 10, computador 3." \
   "Nova mão. Suas cartas: Três de Espadas, Três de Ouros e Três de Copas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." "Sua vez."
-at_table
+back_at_table
 
 step "hand 5: the player's truco, the computer runs; 1 point"
 act F7
@@ -311,7 +324,7 @@ act Return "Placar: você 11, computador 3." \
   "Nova mão. Suas cartas: Sete de Paus, Sete de Copas e Três de Espadas. Vira: Seis de Espadas." "Manilhas: Sete de Paus, Sete de Copas, Sete de Espadas e Sete de Ouros." \
   "Mão de onze: você tem 11. Se o computador ganhar, leva 3 pontos; se você ganhar, leva 1 ponto. Para sair, corra com F8 antes de jogar a primeira carta: o computador leva 1 ponto." \
   "O computador jogou uma carta virada para baixo."
-at_table
+back_at_table
 
 step "hand 6, at 11: the card led face down is named once it turns up"
 act ctrl+r "Primeira: o computador jogou uma carta virada para baixo."

@@ -76,14 +76,14 @@ check_dialog Zimbral Escape
 xdotool mousemove --window "$table" 50 70 click 1
 check_dialog "Atenção" Return
 press F12 "$table"
-check_dialog zimbral Return Zimbral
+check_dialog zimbral Return
 press F12 "$table"
-check_dialog zimbral Return Zimbral
+check_dialog zimbral Return
 press F9 "$table"
 read_out dialog Senha || fail "the password dialog as read over AT-SPI"
 wait_until 10 has_dialog_named Senha || fail "no \"Senha\" window"
 press Escape "$(dialog_named Senha)"
-check_dialog zimbral Return Zimbral
+check_dialog zimbral Return
 running "$game" || fail "the game ended"
 
 step "a card played with F2 is announced on the table"

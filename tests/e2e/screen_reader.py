@@ -98,9 +98,19 @@ def print_tree(node, depth=0):
             print_tree(child, depth + 1)
 
 
+def groups_buttons(node):
+    """A row that only holds buttons (a panel, or a framed panel as the
+    raise dialogs' is): a screen reader skips it unnamed, and would read a
+    name before every button it holds."""
+    return (node.childCount > 0
+            and all(child is not None and child.getRoleName() == "push button"
+                    for child in node))
+
+
 def unnamed(window):
     return [f"unnamed {node.getRoleName()} in {window.name!r}"
-            for node in descendants(window) if not node.name.strip()]
+            for node in descendants(window)
+            if not node.name.strip() and not groups_buttons(node)]
 
 
 def has_value(node):

@@ -30,6 +30,16 @@ QAccessibleInterface* Read(QObject* object) {
 }
 QString NameOf(QObject* object) { return Read(object)->text(QAccessible::Name); }
 
+// A row that only holds buttons, each named: a screen reader skips it
+// unnamed, and would read a name of its own before every button in it.
+bool GroupsButtons(QAccessibleInterface* read) {
+  if (read->childCount() == 0) return false;
+  for (int i = 0; i < read->childCount(); ++i) {
+    if (read->child(i)->role() != QAccessible::Button) return false;
+  }
+  return true;
+}
+
 // The visible controls of `window` that assistive technology is told of
 // and that have no name, by object name and class.
 QStringList UnnamedControls(QWidget* window) {
@@ -37,7 +47,7 @@ QStringList UnnamedControls(QWidget* window) {
   for (QWidget* control : window->findChildren<QWidget*>()) {
     QAccessibleInterface* read = Read(control);
     if (!control->isVisible() || read->state().invisible) continue;
-    if (read->text(QAccessible::Name).trimmed().isEmpty()) {
+    if (read->text(QAccessible::Name).trimmed().isEmpty() && !GroupsButtons(read)) {
       unnamed << control->objectName() + QLatin1Char(' ') + control->metaObject()->className();
     }
   }
@@ -196,12 +206,14 @@ TEST(DialogAccessibility, RaiseDialogsReadOutTheirTitleAndOffer) {
 }
 
 // A screen reader reads a dialog's text with its caption from the dialog
-// itself, whether or not it has found the label yet.
+// itself, whether or not it has found the label yet; a plain box is named
+// by its caption, the program's title, not by the table's title, which
+// says the opponent.
 TEST(DialogAccessibility, MessagesAndTheQuestionAreReadWithTheirDialog) {
   QWidget table;
-  table.setWindowTitle(QStringLiteral("Zimbral"));
+  table.setWindowTitle(QStringLiteral("Zimbral (na próxima mão: Difícil)"));
   PlainMessageDialog plain(QStringLiteral("zimbral"), QStringLiteral("Truco desativado"), &table);
-  EXPECT_EQ(NameOf(&plain), QStringLiteral("Zimbral"));
+  EXPECT_EQ(NameOf(&plain), QStringLiteral("zimbral"));
   EXPECT_EQ(Read(&plain)->text(QAccessible::Description), QStringLiteral("Truco desativado"));
 
   ScoreDialog score;
