@@ -11,6 +11,7 @@
 #include "computer/dificil_computer.h"
 #include "computer/judgement.h"
 #include "computer/normal_computer.h"
+#include "game/referee.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -29,14 +30,17 @@ class DealCount final : public EventSink {
 // twister with a fixed seed. The player plays the first card held and
 // closes every dialog without an answer.
 struct BenchTable {
-  BenchTable() { Act(Action::Of(ActionKind::Start)); }
+  BenchTable() {
+    referee.Sit(Seat::North, &computer);
+    Act(Action::Of(ActionKind::Start));
+  }
 
-  void Act(Action action) { table.Apply(action, deals, events, &computer); }
+  void Act(Action action) { referee.Act(table, action, deals, events); }
   // One decision of the player's.
   void PlayerActs() {
     if (table.Pending().InDialog()) return Act(Action::Of(ActionKind::Dismiss));
     int card = 1;
-    while (card < 3 && !table.State().HandAt(Side::User, card).held) ++card;
+    while (card < 3 && !table.State().HandAt(Seat::South, card).held) ++card;
     Act(Action::Card(card));
   }
 
@@ -44,6 +48,7 @@ struct BenchTable {
   SeededRandom random{[] { return 20261216u; }};
   RandomDeals deals{random};
   NormalComputer computer;
+  Referee referee;
   Table table;
 };
 

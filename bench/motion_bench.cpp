@@ -91,7 +91,7 @@ void BM_HandInMotionFrames(benchmark::State& bench) {
       if (view->isVisible()) QTest::mouseClick(view, Qt::LeftButton);
       Drive(table, frame_ms);
     }
-    if (table.State().hands[Side::User][0].card.rank != 1) bench.SkipWithError("no second deal");
+    if (table.State().hands[Seat::South][0].card.rank != 1) bench.SkipWithError("no second deal");
     paints += painted.paints;
   }
   bench.counters["frames"] = double(frame_ms.size());

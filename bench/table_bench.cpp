@@ -26,8 +26,8 @@
 namespace zimbral {
 namespace {
 
-// A deal whose first click opens no dialog: the user's manilha of clubs takes
-// round 1 and the user leads round 2.
+// A deal whose first click opens no dialog: the player's manilha of clubs takes
+// round 1 and the player leads round 2.
 const std::vector<std::string> kQuietDeal{"C12", "D4", "H5", "S4", "D5", "H6", "S7"};
 
 std::unique_ptr<TableWindow> ShownTable(RiggedDeals& deals) {
@@ -49,7 +49,7 @@ std::unique_ptr<QWidget> ShownBareWindow() {
   return bare;
 }
 
-// A click on the user's first card through to the whole table painted again:
+// A click on the player's first card through to the whole table painted again:
 // the computer answers, round 1 is decided and the cards move.
 void BM_CardClickToRepaintedTable(benchmark::State& bench) {
   for (auto _ : bench) {
@@ -61,7 +61,7 @@ void BM_CardClickToRepaintedTable(benchmark::State& bench) {
     QTest::mouseClick(card, Qt::LeftButton);
     table->repaint();
     bench.PauseTiming();
-    if (table->State().RoundAt(1).result != RoundResult::User)
+    if (table->State().RoundAt(1).result != RoundResult::South)
       bench.SkipWithError("the click did not take round 1");
     bench.ResumeTiming();
   }

@@ -4,13 +4,15 @@
 
 // Any bytes as a game: the bytes deal the cards and choose every action of
 // the player's, at the table and in the dialogs, among all actions there are,
-// open now or not. A closed action must change nothing; after every step the
-// table must still be sound; a fault aborts with what was broken.
+// open now or not, and answer for the computer too, open or not, through the
+// referee. A closed action must change nothing; after every step the table
+// must still be sound; a fault aborts with what was broken.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "computer/normal_computer.h"
 #include "game/deal_source.h"
+#include "game/referee.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -66,7 +69,7 @@ class CheckedEvents final : public EventSink {
       case EventKind::DialogOpened:
         Shown();
         if (event.dialog == DialogId::PlayAgain) {
-          Require(s.score[Side::Computer] >= 12 || s.score[Side::User] >= 12,
+          Require(s.score[Seat::North] >= 12 || s.score[Seat::South] >= 12,
                   "play again asked below 12 points");
           new_game_pending = true;
           ++games_ended_in_step;
@@ -82,7 +85,7 @@ class CheckedEvents final : public EventSink {
     shown_in_step = games_ended_in_step = 0;
   }
 
-  PerSide<int> announced{};
+  PerSeat<int> announced{};
   int shown_in_step = 0;
   int games_ended_in_step = 0;
   bool new_game_pending = false;
@@ -91,12 +94,12 @@ class CheckedEvents final : public EventSink {
   void Shown() { Require(++shown_in_step < 200, "a step that does not end"); }
   void CheckDeal(const TableState& s) {
     std::set<std::pair<int, int>> seen;
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       for (const HandCard& held : s.hands[side]) CheckDealt(held.card, seen);
     }
     CheckDealt(s.vira, seen);
     if (new_game_pending && !s.quit_requested) {
-      Require(s.score[Side::Computer] == 0 && s.score[Side::User] == 0,
+      Require(s.score[Seat::North] == 0 && s.score[Seat::South] == 0,
               "a new game that does not start at 0 to 0");
     }
     new_game_pending = false;
@@ -109,16 +112,29 @@ class CheckedEvents final : public EventSink {
   }
 };
 
-// Any action at all, chosen by the bytes: any kind, any card or round, any
-// side.
+// Any action at all, chosen by the bytes: any kind, any card.
 Action AnyAction(FuzzedDataProvider& bytes) {
   Action action;
   action.kind =
       static_cast<ActionKind>(bytes.ConsumeIntegralInRange(0, static_cast<int>(ActionKind::Quit)));
   action.index = bytes.ConsumeIntegralInRange<std::uint8_t>(0, 4);
-  action.side = bytes.ConsumeBool() ? Side::User : Side::Computer;
   return action;
 }
+
+// The computer's seat: the bytes answer for it with any action at all, or
+// leave the decision to the computer.
+class BytesOrComputer final : public Player {
+ public:
+  explicit BytesOrComputer(FuzzedDataProvider& bytes) : bytes_(bytes) {}
+  Action Decide(const Table& table) override {
+    if (bytes_.remaining_bytes() > 0 && bytes_.ConsumeBool()) return AnyAction(bytes_);
+    return computer_.Decide(table);
+  }
+
+ private:
+  FuzzedDataProvider& bytes_;
+  NormalComputer computer_;
+};
 
 // A closed action changes nothing: the same table, waiting for the same.
 bool SameTable(const Table& a, const Table& b) {
@@ -129,7 +145,7 @@ bool SameTable(const Table& a, const Table& b) {
 void CheckTable(const Table& table) {
   const TableState& s = table.State();
   for (int k = 1; k <= 3; ++k) {
-    const HandCard& computer = s.HandAt(Side::Computer, k);
+    const HandCard& computer = s.HandAt(Seat::North, k);
     Require(computer.held == (computer.strength != 0),
             "computer card " + std::to_string(k) + " held without strength or the reverse");
   }
@@ -138,17 +154,17 @@ void CheckTable(const Table& table) {
     Require(table.Pending().kind == DecisionKind::Over, "the program ends with a step waiting");
     return;
   }
-  Require(table.Pending().kind == DecisionKind::PlayerTurn, "back at the table, yet waiting");
-  for (Side side : kSides) {
+  Require(table.Pending().kind == DecisionKind::SouthTurn, "back at the table, yet waiting");
+  for (Seat side : kSeats) {
     Require(s.score[side] >= 0 && s.score[side] <= 11,
             "a score of " + std::to_string(s.score[side]));
     Require(s.score_shown[side] == s.score[side], "a score label behind its score");
   }
-  Require(s.HoldsAny(Side::User), "the user holds no card");
-  if (s.computer_led_round) {
-    Require(s.CurrentRound().played[Side::Computer] && s.table_strength[Side::Computer] > 0,
+  Require(s.HoldsAny(Seat::South), "the user holds no card");
+  if (s.north_led_round) {
+    Require(s.CurrentRound().played[Seat::North] && s.table_strength[Seat::North] > 0,
             "the computer led a round without a card on the table");
-    Require(!s.CurrentRound().played[Side::User], "the user's answer already on the table");
+    Require(!s.CurrentRound().played[Seat::South], "the user's answer already on the table");
   }
 }
 
@@ -161,30 +177,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckedEvents events;
   BytesRandom random(bytes);
   RandomDeals deals(random);
-  NormalComputer computer;
+  BytesOrComputer computer(bytes);
+  std::ostream unheard(nullptr);  // the referee's word on answers not open
+  Referee referee(unheard);
+  referee.Sit(Seat::North, &computer);
   Table table;
-  table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
+  referee.Act(table, Action::Of(ActionKind::Start), deals, events);
   CheckTable(table);
   for (int step = 0;
        step < 1000 && bytes.remaining_bytes() > 0 && table.Pending().kind != DecisionKind::Over;
        ++step) {
-    const PerSide<int> before = table.State().score;
+    const PerSeat<int> before = table.State().score;
     events.StartStep();
-    // The player acts, and answers every dialog, until back at the table;
-    // the bytes decide for the computer too, or leave it to the computer.
+    // The player acts, and answers every dialog, until back at the table.
     do {
       const Table untouched = table;
-      ComputerPlayer* seat = bytes.ConsumeBool() ? &computer : nullptr;
-      if (!table.Apply(AnyAction(bytes), deals, events, seat)) {
+      if (!referee.Act(table, AnyAction(bytes), deals, events)) {
         Require(SameTable(table, untouched), "a closed action changed the table");
       }
-    } while (bytes.remaining_bytes() > 0 &&
-             (table.Pending().ForComputer() || table.Pending().InDialog()));
-    if (table.Pending().InDialog() || table.Pending().ForComputer()) break;
+    } while (bytes.remaining_bytes() > 0 && table.Pending().InDialog());
+    if (table.Pending().InDialog()) break;
     CheckTable(table);
     // Within a game, scores grow by exactly what was announced.
     if (events.games_ended_in_step == 0 && !table.State().quit_requested) {
-      for (Side side : kSides) {
+      for (Seat side : kSeats) {
         Require(table.State().score[side] - before[side] == events.announced[side],
                 "a score grew by other than its announced points");
       }

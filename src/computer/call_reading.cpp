@@ -21,7 +21,7 @@ constexpr int kDraws = 32;
 // Which hand a view belongs to, as its seat knows it: the vira and its own
 // cards.
 std::uint64_t HandKey(const FairView& view) {
-  std::uint64_t key = static_cast<std::uint64_t>(view.Seat());
+  std::uint64_t key = static_cast<std::uint64_t>(view.OwnSeat());
   const auto add = [&key](Card card) {
     key = key * 1000003 + static_cast<std::uint64_t>(card.rank) * 4 +
           static_cast<std::uint64_t>(card.suit);

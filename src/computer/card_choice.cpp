@@ -19,9 +19,9 @@ int FirstHeld(std::initializer_list<int> candidates) {
 }
 
 bool LeadsWithHighest(const TableState& state) {
-  const int score = state.score[Side::Computer];
+  const int score = state.score[Seat::North];
   const bool odd_score = score >= 1 && score <= 11 && score % 2 == 1;
-  return state.computer_led_round && state.RoundAt(1).result == RoundResult::Open && odd_score &&
+  return state.north_led_round && state.RoundAt(1).result == RoundResult::Open && odd_score &&
          !state.stake.Made(Call::Truco);
 }
 
@@ -37,7 +37,7 @@ void OrderPair(int& first, int& second) {
 // inline, so the three strengths stay in registers rather than go back
 // through memory.
 inline std::array<int, 3> SortedHandStrengths(const TableState& state) {
-  const Hand& hand = state.hands[Side::Computer];
+  const Hand& hand = state.hands[Seat::North];
   std::array<int, 3> sorted{hand[0].strength, hand[1].strength, hand[2].strength};
   OrderPair(sorted[0], sorted[1]);
   OrderPair(sorted[1], sorted[2]);
@@ -62,20 +62,20 @@ int PickLowestCard(const TableState& state) {
 
 int PickBeatingCard(const TableState& state) {
   const auto sorted = SortedHandStrengths(state);
-  const int user = state.table_strength[Side::User];
+  const int player = state.table_strength[Seat::South];
   for (int strength : sorted) {
-    if (strength > user) return strength;
+    if (strength > player) return strength;
   }
   for (int strength : sorted) {
-    if (strength == user) return strength;
+    if (strength == player) return strength;
   }
   return 0;
 }
 
 int PickAnswerCard(const TableState& state) {
-  const int user = state.table_strength[Side::User];
+  const int player = state.table_strength[Seat::South];
   const int lowest = PickLowestCard(state);
-  if (PickLeadCard(state) < user || lowest > user) return lowest;
+  if (PickLeadCard(state) < player || lowest > player) return lowest;
   const int beating = PickBeatingCard(state);
   return beating != 0 ? beating : lowest;
 }

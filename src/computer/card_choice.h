@@ -15,9 +15,9 @@ namespace zimbral {
 int PickLeadCard(const TableState& state);
 // The cheapest card in hand.
 int PickLowestCard(const TableState& state);
-// The cheapest card that beats the user's table card; else one that ties.
+// The cheapest card that beats the player's table card; else one that ties.
 int PickBeatingCard(const TableState& state);
-// The card that answers the user's table card: the cheapest when even the
+// The card that answers the player's table card: the cheapest when even the
 // lead card would lose or when the cheapest already wins, else the cheapest
 // that beats or ties it, else the cheapest.
 int PickAnswerCard(const TableState& state);

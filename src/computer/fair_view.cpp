@@ -34,23 +34,21 @@ bool IsMove(ActionKind kind) {
 // playout. The player's seat lists only its moves.
 class OpenActions {
  public:
-  OpenActions(const TableState& s, Side seat, ActionList& out)
-      : s_(s), all_(seat == Side::Computer), out_(out) {}
+  OpenActions(const TableState& s, Seat seat, ActionList& out)
+      : s_(s), all_(seat == Seat::North), out_(out) {}
 
   void List(const Decision& decision) {
     using enum ActionKind;
     switch (decision.kind) {
       case DecisionKind::NotStarted: return Add({Start, Close});
-      case DecisionKind::PlayerTurn: return PlayerTurn();
+      case DecisionKind::SouthTurn: return PlayerTurn();
       case DecisionKind::RaiseOffered: return Add({Accept, Raise, Refuse, Dismiss, Quit});
       case DecisionKind::PlayAgain: return Add({Accept, Refuse, Dismiss, Quit});
-      case DecisionKind::Manilhas: return Add({Dismiss, Quit});
-      case DecisionKind::About: return Add({Dismiss});
-      case DecisionKind::ComputerLeads:
-      case DecisionKind::ComputerAnswers: return ComputerCards();
-      case DecisionKind::ComputerHearsCall:
-      case DecisionKind::ComputerElevenHand: return Add({Accept, Refuse});
-      case DecisionKind::ComputerMayOffer: return Add({Raise, Pass});
+      case DecisionKind::NorthLeads:
+      case DecisionKind::NorthAnswers: return ComputerCards();
+      case DecisionKind::NorthHearsCall:
+      case DecisionKind::NorthElevenHand: return Add({Accept, Refuse});
+      case DecisionKind::NorthMayOffer: return Add({Raise, Pass});
       case DecisionKind::Over: return;
     }
   }
@@ -65,27 +63,18 @@ class OpenActions {
   void PlayerTurn() {
     using enum ActionKind;
     for (int k = 1; k <= 3; ++k) {
-      if (s_.HandAt(Side::User, k).held) out_.Add(Action::Card(k));
+      if (s_.HandAt(Seat::South, k).held) out_.Add(Action::Card(k));
     }
-    if (s_.stake.user_may_call && s_.stake.offered != Call::Doze) Add({CallTruco});
-    if (s_.user_may_run) Add({Run});
-    if (!all_) return;
-    Add({ToggleRaises, ShowManilhas, ShowAbout, Close});
-    for (int k = 1; k <= 3; ++k) {
-      if (s_.HandAt(Side::Computer, k).held) out_.Add(Action::Peek(k));
-    }
-    for (Side side : kSides) {
-      for (int r = 1; r <= 3; ++r) {
-        if (s_.RoundAt(r).marked[side]) out_.Add(Action::Marker(side, r));
-      }
-    }
+    if (s_.stake.south_may_call && s_.stake.offered != Call::Doze) Add({CallTruco});
+    if (s_.south_may_run) Add({Run});
+    Add({ToggleRaises, Close});
   }
 
   // A card of the computer's the rules may play: one it holds, which its
   // strength tells (a played card's, or a blanked one's, is 0).
   void ComputerCards() {
     for (int k = 1; k <= 3; ++k) {
-      if (s_.HandAt(Side::Computer, k).strength > 0) out_.Add(Action::Card(k));
+      if (s_.HandAt(Seat::North, k).strength > 0) out_.Add(Action::Card(k));
     }
   }
 
@@ -98,8 +87,8 @@ class OpenActions {
 // until the player has answered it.
 bool LeadLiesFaceDown(const TableState& s) {
   const Round& first = s.RoundAt(1);
-  return first.played[Side::Computer] && !first.played[Side::User] && s.score[Side::User] == 11 &&
-         s.score[Side::Computer] != 11;
+  return first.played[Seat::North] && !first.played[Seat::South] && s.score[Seat::South] == 11 &&
+         s.score[Seat::North] != 11;
 }
 
 int CardIndex(Card card) {
@@ -121,7 +110,12 @@ void Mix(std::uint64_t& digest, Card card) { Mix(digest, std::uint64_t(CardIndex
 
 }  // namespace
 
-FairView::FairView(const Table& table, Side seat)
+Action FairComputer::Decide(const Table& table) {
+  if (table.Pending().kind == DecisionKind::PlayAgain) return Action::Of(ActionKind::Accept);
+  return DecideFair(FairView(table, table.Pending().ToAct()));
+}
+
+FairView::FairView(const Table& table, Seat seat)
     : seat_(seat), pending_(table.Pending()), seen_(table) {
   BlankHiddenCards();
   OpenActions(seen_.State(), seat_, choices_).List(pending_);
@@ -129,10 +123,10 @@ FairView::FairView(const Table& table, Side seat)
 
 void FairView::BlankHiddenCards() {
   TableState& s = seen_.MutableState();
-  const Side other = Other();
+  const Seat other = Other();
   // Cards left on the table from an earlier hand are not this hand's.
   for (Round& round : s.rounds) {
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       if (!round.played[side]) round.card[side] = kBlank;
     }
   }
@@ -142,15 +136,15 @@ void FairView::BlankHiddenCards() {
     card = HandCard{kBlank, 0, true};
     hidden_[hidden_count_++] = HiddenPlace{k, false};
   }
-  if (seat_ == Side::User && LeadLiesFaceDown(s)) {
+  if (seat_ == Seat::South && LeadLiesFaceDown(s)) {
     for (int k = 1; k <= 3; ++k) {
-      HandCard& card = s.HandAt(Side::Computer, k);
+      HandCard& card = s.HandAt(Seat::North, k);
       if (card.held) continue;
       card.card = kBlank;
       hidden_[hidden_count_++] = HiddenPlace{k, true};
     }
-    s.RoundAt(1).card[Side::Computer] = kBlank;
-    s.table_strength[Side::Computer] = 0;
+    s.RoundAt(1).card[Seat::North] = kBlank;
+    s.table_strength[Seat::North] = 0;
   }
 }
 
@@ -166,7 +160,7 @@ void FairView::GatherUnseen() const {
   const bool lead_hidden = hidden_count_ > 0 && hidden_[hidden_count_ - 1].on_table;
   for (int r = 1; r <= 3; ++r) {
     const Round& round = s.RoundAt(r);
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       const bool face_down = lead_hidden && r == 1 && side == Other();
       if (round.played[side] && !face_down) seen |= std::uint64_t{1} << CardIndex(round.card[side]);
     }
@@ -179,30 +173,32 @@ void FairView::GatherUnseen() const {
 
 int FairView::RoundWonBy(int round) const {
   const RoundResult result = Seen().RoundAt(round).result;
-  const RoundResult mine = seat_ == Side::Computer ? RoundResult::Computer : RoundResult::User;
-  const RoundResult theirs = seat_ == Side::Computer ? RoundResult::User : RoundResult::Computer;
+  const RoundResult mine = seat_ == Seat::North ? RoundResult::North : RoundResult::South;
+  const RoundResult theirs = seat_ == Seat::North ? RoundResult::South : RoundResult::North;
   return result == mine ? 1 : result == theirs ? -1 : 0;
 }
 
-std::optional<Call> FairView::HighestCallBy(Side side) const {
+std::optional<Call> FairView::HighestCallBy(Seat side) const {
   const StakeLadder& stake = Seen().stake;
   std::optional<Call> highest;
   for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
     const CallState state = stake[call];
-    const bool by_user = state == CallState::ComputerAccepted || state == CallState::RaisedByUser;
-    const bool by_computer = state == CallState::UserAccepted;
-    if (side == Side::User ? by_user : by_computer) highest = call;
+    const bool by_player = state == CallState::NorthAccepted || state == CallState::RaisedBySouth;
+    const bool by_computer = state == CallState::SouthAccepted;
+    if (side == Seat::South ? by_player : by_computer) highest = call;
     // A call of the player's over one that does not stand made is a raise
     // back over the computer's call.
     const bool over_open_call =
-        by_user && call != Call::Truco && stake[static_cast<Call>(static_cast<int>(call) - 1)] == CallState::Open;
-    if (side == Side::Computer && over_open_call) highest = static_cast<Call>(static_cast<int>(call) - 1);
+        by_player && call != Call::Truco &&
+        stake[static_cast<Call>(static_cast<int>(call) - 1)] == CallState::Open;
+    if (side == Seat::North && over_open_call)
+      highest = static_cast<Call>(static_cast<int>(call) - 1);
   }
   const bool computer_offers = pending_.kind == DecisionKind::RaiseOffered;
-  const bool user_calls = pending_.kind == DecisionKind::ComputerHearsCall;
-  const std::optional<Call> now = computer_offers && side == Side::Computer ? CallOf(pending_.offer)
-                                  : user_calls && side == Side::User      ? stake.offered
-                                                                          : std::optional<Call>{};
+  const bool player_calls = pending_.kind == DecisionKind::NorthHearsCall;
+  const std::optional<Call> now = computer_offers && side == Seat::North ? CallOf(pending_.offer)
+                                  : player_calls && side == Seat::South  ? stake.offered
+                                                                         : std::optional<Call>{};
   if (now && (!highest || *now > *highest)) highest = now;
   return highest;
 }
@@ -215,7 +211,7 @@ Table FairView::WithUnseen(std::span<const Card> cards) const {
   Table table = seen_;
   TableState& s = table.MutableState();
   const Rank manilha = ManilhaRank(s.vira.rank);
-  const Side other = Other();
+  const Seat other = Other();
   for (std::size_t i = 0; i < hidden_count_ && i < cards.size(); ++i) {
     const HiddenPlace place = hidden_[i];
     HandCard& card = s.HandAt(other, place.hand_card);
@@ -230,12 +226,24 @@ Table FairView::WithUnseen(std::span<const Card> cards) const {
   return table;
 }
 
+namespace {
+
+// The number of a decision as the digests were first taken, when the
+// manilhas and the about dialog were decisions too: Difícil's guesses are
+// seeded from the digest, so the same seed keeps giving the same decisions.
+std::uint64_t DigestCode(DecisionKind kind) {
+  const auto code = static_cast<std::uint64_t>(kind);
+  return kind >= DecisionKind::NorthLeads ? code + 2 : code;
+}
+
+}  // namespace
+
 std::uint64_t FairView::Hash() const {
   const TableState& s = Seen();
   std::uint64_t digest = static_cast<std::uint64_t>(seat_);
-  Mix(digest, std::uint64_t(pending_.kind) << 16 | std::uint64_t(pending_.offer) << 8 |
-                  std::uint64_t(pending_.round) << 1 | std::uint64_t(pending_.computer_leads));
-  for (Side side : kSides) {
+  Mix(digest, DigestCode(pending_.kind) << 16 | std::uint64_t(pending_.offer) << 8 |
+                  std::uint64_t(pending_.round) << 1 | std::uint64_t(pending_.north_leads));
+  for (Seat side : kSeats) {
     for (const HandCard& card : s.hands[side]) {
       Mix(digest, card.card);
       Mix(digest, std::uint64_t(card.strength) << 1 | std::uint64_t(card.held));
@@ -244,7 +252,7 @@ std::uint64_t FairView::Hash() const {
   }
   Mix(digest, s.vira);
   for (const Round& round : s.rounds) {
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       Mix(digest, round.card[side]);
       Mix(digest, std::uint64_t(round.played[side]) << 1 | std::uint64_t(round.marked[side]));
     }
@@ -254,11 +262,11 @@ std::uint64_t FairView::Hash() const {
   for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
     stake = stake << 2 | std::uint64_t(s.stake[call]);
   }
-  Mix(digest, stake << 8 | std::uint64_t(s.stake.offered) << 1 | s.stake.user_may_call);
-  Mix(digest, std::uint64_t(s.round_number) << 8 | std::uint64_t(s.computer_led_round) << 5 |
-                  std::uint64_t(s.computer_led_hand) << 4 |
-                  std::uint64_t(s.computer_opened_hand) << 3 | std::uint64_t(s.hand_closed) << 2 |
-                  std::uint64_t(s.raises_off) << 1 | std::uint64_t(s.user_may_run));
+  Mix(digest, stake << 8 | std::uint64_t(s.stake.offered) << 1 | s.stake.south_may_call);
+  Mix(digest, std::uint64_t(s.round_number) << 8 | std::uint64_t(s.north_led_round) << 5 |
+                  std::uint64_t(s.north_led_hand) << 4 | std::uint64_t(s.north_opened_hand) << 3 |
+                  std::uint64_t(s.hand_closed) << 2 | std::uint64_t(s.raises_off) << 1 |
+                  std::uint64_t(s.south_may_run));
   return digest;
 }
 

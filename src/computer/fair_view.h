@@ -20,12 +20,10 @@
 #include <span>
 
 #include "game/action.h"
-#include "game/computer_player.h"
+#include "game/player.h"
 #include "game/table.h"
 
 namespace zimbral {
-
-constexpr Side Opposite(Side side) { return side == Side::Computer ? Side::User : Side::Computer; }
 
 // Where a hidden card of the other side lies.
 struct HiddenPlace {
@@ -36,10 +34,10 @@ struct HiddenPlace {
 class FairView {
  public:
   // The view of `seat` at the decision `table` waits for.
-  FairView(const Table& table, Side seat);
+  FairView(const Table& table, Seat seat);
 
-  Side Seat() const { return seat_; }
-  Side Other() const { return Opposite(seat_); }
+  Seat OwnSeat() const { return seat_; }
+  Seat Other() const { return Opposite(seat_); }
   const Decision& Pending() const { return pending_; }
   // The actions open to the seat now: for the player's seat only the cards,
   // the calls, running and the answers to a dialog, none of the table's
@@ -64,7 +62,7 @@ class FairView {
   // The highest call `side` has made in this hand as the stake ladder
   // shows it, the call it makes now included; none while it has called
   // nothing.
-  std::optional<Call> HighestCallBy(Side side) const;
+  std::optional<Call> HighestCallBy(Seat side) const;
 
   // The cards the other side may hold: the deck less the seat's own hand,
   // the vira and every card seen on the table in this hand. Worked out
@@ -83,7 +81,7 @@ class FairView {
   void BlankHiddenCards();
   void GatherUnseen() const;
 
-  Side seat_;
+  Seat seat_;
   Decision pending_;
   ActionList choices_;
   Table seen_;
@@ -97,10 +95,11 @@ class FairView {
 // A computer that decides from a fair view only: it never gets the table.
 // The same player can take the player's seat: it then sees the table from
 // the player's side.
-class FairComputer : public ComputerPlayer {
+// A player that sees only what its seat may know, from either seat. In the
+// player's seat it always plays again at the end of a game.
+class FairComputer : public Player {
  public:
-  Action Decide(const Table& table) final { return DecideFair(FairView(table, Side::Computer)); }
-  Action DecideAsPlayer(const Table& table) { return DecideFair(FairView(table, Side::User)); }
+  Action Decide(const Table& table) final;
 
  protected:
   virtual Action DecideFair(const FairView& view) = 0;

@@ -62,7 +62,7 @@ Action HandPlay::OtherSideChoice() {
   const Action choice = HeuristicChoice(view);
   if (choice.kind == ActionKind::PlayCard && Slips(slips_)) return AnyCard(view, choice, slips_);
   const bool answers_call =
-      kind == DecisionKind::ComputerHearsCall || kind == DecisionKind::RaiseOffered;
+      kind == DecisionKind::NorthHearsCall || kind == DecisionKind::RaiseOffered;
   if (!answers_call || choice.kind != ActionKind::Refuse) return choice;
   return HandCount(view) >= HandCount(FairView(table_, searcher_)) ? Action::Of(ActionKind::Accept)
                                                                    : choice;

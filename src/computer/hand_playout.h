@@ -9,7 +9,7 @@
 
 #include <random>
 
-#include "game/side.h"
+#include "game/seat.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -19,7 +19,7 @@ class HandEnd final : public EventSink {
  public:
   void Happened(const Event& event, const Table& table) override;
   bool over = false;
-  PerSide<int> score{};
+  PerSeat<int> score{};
 };
 
 // The hand after the one played out is never looked at: any seven cards do.
@@ -33,7 +33,7 @@ class HandPlay {
  public:
   // `seed` draws the other side's slips; `at_random` is the share of its
   // moves it makes at random rather than by its cards.
-  HandPlay(Table table, Side searcher, unsigned seed, double at_random)
+  HandPlay(Table table, Seat searcher, unsigned seed, double at_random)
       : table_(std::move(table)), searcher_(searcher), slips_(seed), at_random_(at_random) {}
 
   // Every move made here is open; should one not be, the hand ends here
@@ -42,16 +42,16 @@ class HandPlay {
   // Plays on until the hand ends, the searcher by the heuristic.
   void PlayOut();
   // The scores when the hand ended.
-  PerSide<int> Score() const { return end_.over ? end_.score : table_.State().score; }
+  PerSeat<int> Score() const { return end_.over ? end_.score : table_.State().score; }
 
  private:
   bool Over() const;
-  Side ToMove() const { return table_.Pending().ForComputer() ? Side::Computer : Side::User; }
+  Seat ToMove() const { return table_.Pending().ForNorth() ? Seat::North : Seat::South; }
   // The other side's move at its decision.
   Action OtherSideChoice();
 
   Table table_;
-  Side searcher_;
+  Seat searcher_;
   std::minstd_rand slips_;
   double at_random_;
   HandEnd end_;

@@ -49,12 +49,12 @@ Action SearchHand(const FairView& view, std::span<const GuessedHand> guesses,
   for (std::size_t pass = 0; pass < guesses.size(); ++pass) {
     Tried& move = moves[NextToTry(moves, static_cast<int>(pass))];
     const GuessedHand& guess = guesses[pass];
-    HandPlay play(guess.table, view.Seat(), guess.seed, other_side.at_random);
+    HandPlay play(guess.table, view.OwnSeat(), guess.seed, other_side.at_random);
     play.Apply(move.move);
     play.PlayOut();
-    const PerSide<int> score = play.Score();
+    const PerSeat<int> score = play.Score();
     ++move.passes;
-    move.worth += WinChance(score[view.Seat()], score[view.Other()], other_side.like_chance);
+    move.worth += WinChance(score[view.OwnSeat()], score[view.Other()], other_side.like_chance);
   }
   const Tried* most = &moves[0];
   for (const Tried& move : moves) {

@@ -97,7 +97,7 @@ Action Answer(bool yes, ActionKind no) { return Action::Of(yes ? ActionKind::Acc
 // or leave it for one point.
 bool ElevenHandToLeave(const FairView& view) {
   const TableState& s = view.Seen();
-  return view.OwnScore() == 11 && view.OtherScore() != 11 && s.HoldsAll(view.Seat()) &&
+  return view.OwnScore() == 11 && view.OtherScore() != 11 && s.HoldsAll(view.OwnSeat()) &&
          view.Choices().Contains(Action::Of(ActionKind::Run)) && !PlaysElevenHand(view);
 }
 
@@ -134,15 +134,15 @@ bool WantsToCall(const FairView& view, Call call) { return HandCount(view) >= kT
 Action HeuristicChoice(const FairView& view) {
   const Decision& decision = view.Pending();
   switch (decision.kind) {
-    case DecisionKind::PlayerTurn: return PlayerTurn(view);
-    case DecisionKind::ComputerLeads:
-    case DecisionKind::ComputerAnswers: return CardChoice(view);
-    case DecisionKind::ComputerHearsCall:
+    case DecisionKind::SouthTurn: return PlayerTurn(view);
+    case DecisionKind::NorthLeads:
+    case DecisionKind::NorthAnswers: return CardChoice(view);
+    case DecisionKind::NorthHearsCall:
       return Answer(Accepts(view, view.Seen().stake.offered), ActionKind::Refuse);
-    case DecisionKind::ComputerMayOffer:
+    case DecisionKind::NorthMayOffer:
       return Action::Of(WantsToCall(view, CallOf(decision.offer)) ? ActionKind::Raise
                                                                   : ActionKind::Pass);
-    case DecisionKind::ComputerElevenHand: return Answer(PlaysElevenHand(view), ActionKind::Refuse);
+    case DecisionKind::NorthElevenHand: return Answer(PlaysElevenHand(view), ActionKind::Refuse);
     case DecisionKind::RaiseOffered: return AnswerRaise(view, decision.offer);
     default: return Action::Of(ActionKind::Accept);
   }

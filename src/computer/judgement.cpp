@@ -22,12 +22,12 @@ constexpr bool IsPlain(int s) { return s < 40; }
 using Four = std::array<int, 4>;
 
 // A side's hand cards and its table card.
-Four FourOf(const TableState& s, Side side) {
+Four FourOf(const TableState& s, Seat side) {
   const Hand& hand = s.hands[side];
   return {hand[0].strength, hand[1].strength, hand[2].strength, s.table_strength[side]};
 }
-Four ComputerFour(const TableState& s) { return FourOf(s, Side::Computer); }
-Four UserFour(const TableState& s) { return FourOf(s, Side::User); }
+Four ComputerFour(const TableState& s) { return FourOf(s, Seat::North); }
+Four PlayerFour(const TableState& s) { return FourOf(s, Seat::South); }
 
 Four Sorted(Four four) {
   std::sort(four.begin(), four.end());
@@ -46,8 +46,8 @@ bool HasStrength70(const TableState& s) {
 }
 
 bool LeadsByThreeAtTenOrLess(const TableState& s) {
-  const int comp = s.score[Side::Computer];
-  return comp - s.score[Side::User] >= 3 && comp <= 10;
+  const int comp = s.score[Seat::North];
+  return comp - s.score[Seat::South] >= 3 && comp <= 10;
 }
 
 bool StrongFirstRound(int m, int sum) {
@@ -56,10 +56,9 @@ bool StrongFirstRound(int m, int sum) {
 
 bool StrongSecondRound(const TableState& s, int m, int sum) {
   const RoundResult r1 = ResultOf(s, 1);
-  return m == 2 || (m == 1 && sum >= 20) || (m >= 1 && r1 == RoundResult::Computer) ||
+  return m == 2 || (m == 1 && sum >= 20) || (m >= 1 && r1 == RoundResult::North) ||
          (m == 0 && r1 == RoundResult::Tie && sum >= 40) ||
-         (m == 0 && r1 == RoundResult::Computer &&
-          (sum >= 31 || s.table_strength[Side::Computer] >= 14));
+         (m == 0 && r1 == RoundResult::North && (sum >= 31 || s.table_strength[Seat::North] >= 14));
 }
 
 bool StrongThirdRound(const TableState& s, int m, int sum) {
@@ -67,8 +66,8 @@ bool StrongThirdRound(const TableState& s, int m, int sum) {
   const RoundResult r1 = ResultOf(s, 1);
   const RoundResult r2 = ResultOf(s, 2);
   const bool settled_pair =
-      (r1 == Tie && r2 == Tie) || (r1 == Computer && r2 == User) || (r1 == User && r2 == Computer);
-  return m == 1 || ((r1 == Tie || r1 == Computer) && sum >= 20) || (sum >= 11 && settled_pair);
+      (r1 == Tie && r2 == Tie) || (r1 == North && r2 == South) || (r1 == South && r2 == North);
+  return m == 1 || ((r1 == Tie || r1 == North) && sum >= 20) || (sum >= 11 && settled_pair);
 }
 
 }  // namespace
@@ -106,41 +105,41 @@ bool TrucoJudgement(const TableState& state, bool asked) {
   using enum RoundResult;
   const int m = CountManilhas(state);
   const RoundResult r1 = ResultOf(state, 1);
-  if (state.score[Side::Computer] == 11 && state.score[Side::User] <= 10) {
-    const Hand& hand = state.hands[Side::Computer];
+  if (state.score[Seat::North] == 11 && state.score[Seat::South] <= 10) {
+    const Hand& hand = state.hands[Seat::North];
     const bool all_above_ace = std::all_of(hand.begin(), hand.end(),
                                            [](const HandCard& card) { return card.strength > 14; });
-    return m >= 2 || all_above_ace || OutranksUser(state);
+    return m >= 2 || all_above_ace || OutranksPlayer(state);
   }
-  if (asked) return !(r1 == User && PickLeadCard(state) < 14) && OutranksUser(state);
-  if (r1 == User) return false;
+  if (asked) return !(r1 == South && PickLeadCard(state) < 14) && OutranksPlayer(state);
+  if (r1 == South) return false;
   if (r1 == Open && m >= 2) return true;
-  if (r1 == Computer && m >= 1) return true;
-  if (ResultOf(state, 2) == Computer && m >= 1) return true;
-  if (CountIf(UserFour(state), IsLowCard) >= 2) return false;
+  if (r1 == North && m >= 1) return true;
+  if (ResultOf(state, 2) == North && m >= 1) return true;
+  if (CountIf(PlayerFour(state), IsLowCard) >= 2) return false;
   if (CountIf(ComputerFour(state), IsLowCard) >= 1) return LeadsByThreeAtTenOrLess(state);
   return true;
 }
 
 bool NoveJudgement(const TableState& state) {
   if (CountManilhas(state) >= 2 && HasStrength70(state)) return true;
-  if (ResultOf(state, 1) == RoundResult::Computer && HasStrength70(state)) return true;
+  if (ResultOf(state, 1) == RoundResult::North && HasStrength70(state)) return true;
   if (CountIf(ComputerFour(state), IsBelowAce) > 0) return false;
   return LeadsByThreeAtTenOrLess(state);
 }
 
-bool OutranksUser(const TableState& state) {
+bool OutranksPlayer(const TableState& state) {
   using enum RoundResult;
   const Four comp = Sorted(ComputerFour(state));
-  const Four user = Sorted(UserFour(state));
+  const Four player = Sorted(PlayerFour(state));
   int places = 0;
   for (int k = 3; k >= 0; --k) {
-    if (comp[k] >= user[k] && comp[k] + user[k] > 0) ++places;
+    if (comp[k] >= player[k] && comp[k] + player[k] > 0) ++places;
   }
   const RoundResult r1 = ResultOf(state, 1);
   if (r1 == Open) return places >= 2;
-  if (r1 == Computer) return places >= 1;
-  if (r1 == User && ResultOf(state, 2) == Computer) return places >= 1;
+  if (r1 == North) return places >= 1;
+  if (r1 == South && ResultOf(state, 2) == North) return places >= 1;
   return false;
 }
 

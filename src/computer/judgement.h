@@ -21,11 +21,11 @@ bool NoCardBelowKing(const TableState& state);
 bool NoCardBelowAce(const TableState& state);
 // The round-by-round verdict on the computer's hand.
 bool StrongHand(const TableState& state);
-// With `asked`: accept the user's call or raise. Without: call or raise.
+// With `asked`: accept the player's call or raise. Without: call or raise.
 bool TrucoJudgement(const TableState& state, bool asked);
 // Raise to nine.
 bool NoveJudgement(const TableState& state);
 // The computer's cards, sorted, match or beat the user's at enough places.
-bool OutranksUser(const TableState& state);
+bool OutranksPlayer(const TableState& state);
 
 }  // namespace zimbral

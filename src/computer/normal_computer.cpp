@@ -16,10 +16,10 @@ bool OfferJudgement(RaiseOffer offer, const TableState& s) {
 
 // Having taken a round, the computer raises on a hand that is good enough.
 bool MarkerCondition(RaiseOffer offer, const TableState& s) {
-  const bool took_first = s.RoundAt(1).marked[Side::Computer];
+  const bool took_first = s.RoundAt(1).marked[Seat::North];
   if (offer == RaiseOffer::Truco) {
     return (took_first && PickLeadCard(s) >= 14) ||
-           (s.RoundAt(2).marked[Side::Computer] && PickLowestCard(s) >= 15);
+           (s.RoundAt(2).marked[Seat::North] && PickLowestCard(s) >= 15);
   }
   return took_first && StrongHand(s);
 }
@@ -38,7 +38,7 @@ int ThirdRoundLeadThreshold(RaiseOffer offer) {
 // hand of Aces and better; otherwise, and for six and nine, with a hand of
 // Kings and better or when its judgement says so.
 bool AcceptsCall(const TableState& state) {
-  if (state.stake.offered == Call::Truco && state.score[Side::User] > 8) {
+  if (state.stake.offered == Call::Truco && state.score[Seat::South] > 8) {
     return NoCardBelowAce(state);
   }
   return NoCardBelowKing(state) || TrucoJudgement(state, true);
@@ -60,7 +60,7 @@ bool PlaysElevenPointHand(const TableState& state, bool leads) {
 // The pickers choose a strength; the first hand card with it is played.
 Action PlayStrength(const TableState& state, int strength) {
   for (int k = 1; k <= 3; ++k) {
-    if (state.HandAt(Side::Computer, k).strength == strength) return Action::Card(k);
+    if (state.HandAt(Seat::North, k).strength == strength) return Action::Card(k);
   }
   return Action::Card(1);
 }
@@ -70,17 +70,22 @@ Action YesOrNo(bool yes, ActionKind no) { return Action::Of(yes ? ActionKind::Ac
 }  // namespace
 
 Action NormalComputer::Decide(const Table& table) {
-  const TableState& s = table.State();
-  const Decision& decision = table.Pending();
+  const WholeTableView view(table);
+  return view.OwnSeat() == Seat::North ? AtComputerSeat(view) : AtPlayerSeat(view);
+}
+
+Action NormalComputer::AtComputerSeat(const WholeTableView& view) {
+  const TableState& s = view.FromSeat();
+  const Decision& decision = view.Pending();
   switch (decision.kind) {
-    case DecisionKind::ComputerLeads: return PlayStrength(s, PickLeadCard(s));
-    case DecisionKind::ComputerAnswers: return PlayStrength(s, PickAnswerCard(s));
-    case DecisionKind::ComputerHearsCall: return YesOrNo(AcceptsCall(s), ActionKind::Refuse);
-    case DecisionKind::ComputerMayOffer:
+    case DecisionKind::NorthLeads: return PlayStrength(s, PickLeadCard(s));
+    case DecisionKind::NorthAnswers: return PlayStrength(s, PickAnswerCard(s));
+    case DecisionKind::NorthHearsCall: return YesOrNo(AcceptsCall(s), ActionKind::Refuse);
+    case DecisionKind::NorthMayOffer:
       return Action::Of(WantsToOffer(decision.offer, s, decision.round) ? ActionKind::Raise
                                                                         : ActionKind::Pass);
-    case DecisionKind::ComputerElevenHand:
-      return YesOrNo(PlaysElevenPointHand(s, decision.computer_leads), ActionKind::Refuse);
+    case DecisionKind::NorthElevenHand:
+      return YesOrNo(PlaysElevenPointHand(s, decision.north_leads), ActionKind::Refuse);
     default: return Action::Of(ActionKind::Pass);
   }
 }

@@ -7,14 +7,20 @@
 // table, the player's cards among it.
 #pragma once
 
-#include "game/computer_player.h"
-#include "game/table.h"
+#include "computer/whole_table_view.h"
+#include "game/player.h"
 
 namespace zimbral {
 
-class NormalComputer final : public ComputerPlayer {
+// From the player's seat it plays by the same judgement, turned round
+// (normal_player_seat.cpp).
+class NormalComputer final : public Player {
  public:
   Action Decide(const Table& table) override;
+
+ private:
+  static Action AtComputerSeat(const WholeTableView& view);
+  static Action AtPlayerSeat(const WholeTableView& view);
 };
 
 }  // namespace zimbral

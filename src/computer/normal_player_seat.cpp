@@ -10,48 +10,14 @@
 // back; at 11 points it leaves a hand the computer would refuse to play.
 #include "computer/card_choice.h"
 #include "computer/judgement.h"
-#include "computer/player_seat.h"
+#include "computer/normal_computer.h"
 
 namespace zimbral {
 namespace {
 
-RoundResult Across(RoundResult result) {
-  switch (result) {
-    case RoundResult::Computer: return RoundResult::User;
-    case RoundResult::User: return RoundResult::Computer;
-    default: return result;
-  }
-}
-
-template <typename T>
-PerSide<T> Across(const PerSide<T>& values) {
-  PerSide<T> turned;
-  for (Side side : kSides) turned[Opposite(side)] = values[side];
-  return turned;
-}
-
-// The table with the sides swapped, as the computer's rules read it.
-TableState TurnedRound(const TableState& s) {
-  TableState turned = s;
-  turned.hands = Across(s.hands);
-  turned.table_strength = Across(s.table_strength);
-  turned.score = Across(s.score);
-  turned.score_shown = Across(s.score_shown);
-  for (std::size_t r = 0; r < s.rounds.size(); ++r) {
-    Round& round = turned.rounds[r];
-    round.card = Across(s.rounds[r].card);
-    round.played = Across(s.rounds[r].played);
-    round.marked = Across(s.rounds[r].marked);
-    round.result = Across(s.rounds[r].result);
-  }
-  turned.computer_led_round = s.table_strength[Side::Computer] == 0;
-  turned.computer_led_hand = !s.computer_led_hand;
-  return turned;
-}
-
 Action PlayStrength(const TableState& s, int strength) {
   for (int k = 1; k <= 3; ++k) {
-    if (s.HandAt(Side::User, k).held && s.HandAt(Side::User, k).strength == strength) {
+    if (s.HandAt(Seat::South, k).held && s.HandAt(Seat::South, k).strength == strength) {
       return Action::Card(k);
     }
   }
@@ -60,16 +26,16 @@ Action PlayStrength(const TableState& s, int strength) {
 
 // The computer's test for taking a call, for the call offered.
 bool TakesCall(const TableState& turned, Call call) {
-  if (call == Call::Truco && turned.score[Side::User] > 8) return NoCardBelowAce(turned);
+  if (call == Call::Truco && turned.score[Seat::South] > 8) return NoCardBelowAce(turned);
   return NoCardBelowKing(turned) || TrucoJudgement(turned, true);
 }
 
 // Having taken a round, the computer raises on a hand good enough.
 bool RoundTakenAndGoodHand(const TableState& turned, Call call) {
-  const bool took_first = turned.RoundAt(1).marked[Side::Computer];
+  const bool took_first = turned.RoundAt(1).marked[Seat::North];
   if (call == Call::Truco) {
     return (took_first && PickLeadCard(turned) >= 14) ||
-           (turned.RoundAt(2).marked[Side::Computer] && PickLowestCard(turned) >= 15);
+           (turned.RoundAt(2).marked[Seat::North] && PickLowestCard(turned) >= 15);
   }
   return took_first && StrongHand(turned);
 }
@@ -84,17 +50,16 @@ bool WantsToCall(const TableState& turned, Call call, int round) {
 
 bool LeavesElevenHand(const Table& table, const TableState& turned) {
   const TableState& s = table.State();
-  const bool leads = turned.computer_led_hand;
-  return s.score[Side::User] == 11 && s.score[Side::Computer] != 11 && s.HoldsAll(Side::User) &&
+  const bool leads = turned.north_led_hand;
+  return s.score[Seat::South] == 11 && s.score[Seat::North] != 11 && s.HoldsAll(Seat::South) &&
          table.IsLegal(Action::Of(ActionKind::Run)) &&
          !(leads ? NoCardBelowAce(turned) : StrongHand(turned));
 }
 
-Action AtTurn(const Table& table) {
+Action AtTurn(const Table& table, const TableState& turned) {
   const TableState& s = table.State();
-  const TableState turned = TurnedRound(s);
   if (LeavesElevenHand(table, turned)) return Action::Of(ActionKind::Run);
-  const bool leads = turned.computer_led_round;
+  const bool leads = turned.north_led_round;
   const Action call = Action::Of(ActionKind::CallTruco);
   if (leads && table.IsLegal(call) && WantsToCall(turned, s.stake.offered, s.round_number)) {
     return call;
@@ -104,13 +69,15 @@ Action AtTurn(const Table& table) {
 
 }  // namespace
 
-Action NormalPlayerSeat::DecideAtTable(const Table& table) {
-  const Decision& decision = table.Pending();
+// At the end of a game it always plays again.
+Action NormalComputer::AtPlayerSeat(const WholeTableView& view) {
+  const Decision& decision = view.Pending();
+  if (decision.kind == DecisionKind::PlayAgain) return Action::Of(ActionKind::Accept);
   if (decision.kind == DecisionKind::RaiseOffered) {
-    const bool takes = TakesCall(TurnedRound(table.State()), CallOf(decision.offer));
+    const bool takes = TakesCall(view.FromSeat(), CallOf(decision.offer));
     return Action::Of(takes ? ActionKind::Accept : ActionKind::Refuse);
   }
-  return AtTurn(table);
+  return AtTurn(view.Rules(), view.FromSeat());
 }
 
 }  // namespace zimbral

@@ -2,16 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a side can do: the player at the table or in a dialog, the computer
-// when the rules ask it. The decision being asked (decision.h) tells which
-// of these are open now.
+// What a side can do: the moves of the game and the answers to its
+// questions, the player's at the table or in a dialog, the computer's when
+// the rules ask it. The decision being asked (decision.h) tells which of
+// these are open now. What only shows something (the manilhas, the about
+// dialog, a peek at the computer's cards, a round marker's message) is the
+// windows' own and never reaches the rules.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "game/side.h"
 
 namespace zimbral {
 
@@ -22,10 +24,6 @@ enum class ActionKind : std::uint8_t {
   CallTruco,         // call or raise what the Truco button offers
   Run,               // Correr: leave the hand
   ToggleRaises,      // switch the computer's own calls off or on
-  ShowManilhas,      // open the manilhas dialog
-  ShowAbout,         // open the about dialog
-  PeekComputerCard,  // a click on the computer's hand card `index`
-  ClickMarker,       // the round marker of `side` for round `index`
   Close,             // end the program
   // Answers, in a dialog or by the computer.
   Accept,   // "Venha", "Sim"; the computer takes a call or plays a hand at 11
@@ -38,28 +36,19 @@ enum class ActionKind : std::uint8_t {
 
 struct Action {
   ActionKind kind = ActionKind::Dismiss;
-  std::uint8_t index = 0;  // the card 1..3, or the marker's round 1..3
-  Side side = Side::User;  // the marker's side
+  std::uint8_t index = 0;  // the card 1..3
 
   friend bool operator==(const Action&, const Action&) = default;
 
-  static constexpr Action Of(ActionKind kind) { return {kind, 0, Side::User}; }
-  static constexpr Action Card(int k) {
-    return {ActionKind::PlayCard, std::uint8_t(k), Side::User};
-  }
-  static constexpr Action Peek(int k) {
-    return {ActionKind::PeekComputerCard, std::uint8_t(k), Side::User};
-  }
-  static constexpr Action Marker(Side side, int round) {
-    return {ActionKind::ClickMarker, std::uint8_t(round), side};
-  }
+  static constexpr Action Of(ActionKind kind) { return {kind, 0}; }
+  static constexpr Action Card(int k) { return {ActionKind::PlayCard, std::uint8_t(k)}; }
 };
 
 // The actions open at one decision, without allocating: the most any
 // decision offers is the player's turn with every command open.
 class ActionList {
  public:
-  static constexpr std::size_t kCapacity = 20;
+  static constexpr std::size_t kCapacity = 8;
 
   void Add(Action action) { actions_[size_++] = action; }
   void Clear() { size_ = 0; }

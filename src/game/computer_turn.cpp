@@ -11,7 +11,7 @@ namespace zimbral {
 namespace {
 
 bool BothScoresBelowEleven(const TableState& s) {
-  return s.score[Side::Computer] <= 10 && s.score[Side::User] <= 10;
+  return s.score[Seat::North] <= 10 && s.score[Seat::South] <= 10;
 }
 
 // What each raise offer clears beforehand and pays when the player runs.
@@ -42,15 +42,15 @@ std::uint8_t CloserOf(const Frame& f) { return f.arg & 1; }
 // f.round: the round it leads; f.arg: who closes a hand that ends in the
 // turn. It may refuse an 11-point hand, then offers truco and, in a turn of
 // its own, six and nine, each while it applies, and leads its card.
-void RulesInMotion::ComputerTurn(Frame& f) {
+void RulesInMotion::NorthTurn(Frame& f) {
   const bool opening = static_cast<Closer>(f.arg) == Closer::OpensHand;
   switch (f.at) {
     case 0:
-      Tell(Event(EventKind::ComputerTurnBegan));
-      if (f.round == 1) s_.computer_led_hand = true;
+      Tell(Event(EventKind::NorthTurnBegan));
+      if (f.round == 1) s_.north_led_hand = true;
       s_.hand_closed = false;
       if (RefusesElevenPointHandToLead(f.round)) {
-        return AskComputer(f, 1, {DecisionKind::ComputerElevenHand, RaiseOffer::Truco, true});
+        return AskNorth(f, 1, {DecisionKind::NorthElevenHand, RaiseOffer::Truco, true});
       }
       [[fallthrough]];
     case 1:
@@ -83,23 +83,23 @@ void RulesInMotion::ComputerTurn(Frame& f) {
 
 // f.round: the round it leads, 1 when a new hand begins in its turn: the
 // hand is its from the first round, and it offers truco at most.
-void RulesInMotion::ComputerOpensHand(Frame& f) {
-  s_.computer_opened_hand = true;
+void RulesInMotion::NorthOpensHand(Frame& f) {
+  s_.north_opened_hand = true;
   s_.round_number = 1;
-  s_.computer_led_hand = true;
-  GoTo({Procedure::ComputerTurn, 0, f.round, static_cast<std::uint8_t>(Closer::OpensHand)});
+  s_.north_led_hand = true;
+  GoTo({Procedure::NorthTurn, 0, f.round, static_cast<std::uint8_t>(Closer::OpensHand)});
 }
 
 bool RulesInMotion::RefusesElevenPointHandToLead(int round) const {
-  return s_.score[Side::Computer] == 11 && s_.score[Side::User] <= 10 && round == 1;
+  return s_.score[Seat::North] == 11 && s_.score[Seat::South] <= 10 && round == 1;
 }
 
 // f.arg: who closes the hand. The player gets the stake.
 void RulesInMotion::RefuseElevenPointHand(Frame& f) {
   Say({MessageId::ComputerRefusesEleven});
   s_.hand_closed = true;
-  AwardStake(Side::User);
-  ShowScore(Side::User);
+  AwardStake(Seat::South);
+  ShowScore(Seat::South);
   GoTo({Procedure::EarlyClose, 0, 0, f.arg});
 }
 
@@ -108,14 +108,14 @@ void RulesInMotion::RefuseElevenPointHand(Frame& f) {
 // unless it is already opening one. f.arg: who closes the hand.
 void RulesInMotion::EarlyClose(Frame& f) {
   if (f.at == 0) {
-    s_.computer_led_round = false;
+    s_.north_led_round = false;
     return Invoke(f, 1, {Procedure::DealNewHand});
   }
-  if (static_cast<Closer>(f.arg) == Closer::OpensHand || s_.computer_led_hand) {
-    s_.computer_led_hand = false;
+  if (static_cast<Closer>(f.arg) == Closer::OpensHand || s_.north_led_hand) {
+    s_.north_led_hand = false;
     return Finish();
   }
-  GoTo({Procedure::ComputerOpensHand, 0, 1});
+  GoTo({Procedure::NorthOpensHand, 0, 1});
 }
 
 // The computer may offer truco while nothing is called, six once the
@@ -128,10 +128,10 @@ bool RulesInMotion::OfferApplies(RaiseOffer offer) const {
     case RaiseOffer::Truco:
       return !stake.Made(Call::Truco) && stake.offered == Call::Truco && early && !s_.raises_off;
     case RaiseOffer::Seis:
-      return stake[Call::Truco] == CallState::ComputerAccepted && !stake.Made(Call::Seis) &&
-             early && !s_.raises_off;
+      return stake[Call::Truco] == CallState::NorthAccepted && !stake.Made(Call::Seis) && early &&
+             !s_.raises_off;
     case RaiseOffer::Nove:
-      return stake[Call::Seis] == CallState::ComputerAccepted && !stake.Made(Call::Nove) && early;
+      return stake[Call::Seis] == CallState::NorthAccepted && !stake.Made(Call::Nove) && early;
   }
   return false;
 }
@@ -148,7 +148,7 @@ void RulesInMotion::MakeOffer(Frame& f) {
   switch (f.at) {
     case 0:
       table_.returned_ = false;
-      return AskComputer(f, 1, {DecisionKind::ComputerMayOffer, offer, false, f.round});
+      return AskNorth(f, 1, {DecisionKind::NorthMayOffer, offer, false, f.round});
     case 1:
       if (table_.answer_.kind != ActionKind::Raise) return Finish();
       stake[raise] = CallState::Open;
@@ -157,25 +157,26 @@ void RulesInMotion::MakeOffer(Frame& f) {
     case 2:
       switch (table_.answer_.kind) {
         case ActionKind::Refuse:  // "Correr"
+          TellAnswered(Seat::North, call, CallAnswer::Refused);
           s_.hand_closed = true;
           if (rules.points_for_run == 0) {
-            AwardStake(Side::Computer);
+            AwardStake(Seat::North);
           } else {
-            AwardPoints(Side::Computer, rules.points_for_run);
+            AwardPoints(Seat::North, rules.points_for_run);
           }
-          ShowScore(Side::Computer);
+          ShowScore(Seat::North);
           return Invoke(f, 3, {Procedure::EarlyClose, 0, 0, CloserOf(f)});
         case ActionKind::Accept:
-          stake[call] = CallState::UserAccepted;
+          stake[call] = CallState::SouthAccepted;
           stake.offered = raise;
-          if (rules.enable_after_acceptance) stake.user_may_call = true;
-          Tell(Event(EventKind::StakeChanged));
+          if (rules.enable_after_acceptance) stake.south_may_call = true;
+          TellAnswered(Seat::North, call, CallAnswer::Accepted);
           break;
         case ActionKind::Raise:
-          stake[raise] = CallState::RaisedByUser;
+          stake[raise] = CallState::RaisedBySouth;
           stake.offered = raise;
-          stake.user_may_call = false;
-          Tell(Event(EventKind::StakeChanged));
+          stake.south_may_call = false;
+          TellAnswered(Seat::North, call, CallAnswer::Raised);
           break;
         default: break;  // closed without an answer, or the program ends
       }
@@ -190,39 +191,40 @@ void RulesInMotion::MakeOffer(Frame& f) {
 // on to nine.
 void RulesInMotion::TakeUpDialogSix() {
   const StakeLadder& stake = s_.stake;
-  if (stake.offered == Call::Seis && !stake.user_may_call && !s_.raises_off) {
-    s_.stake[Call::Seis] = CallState::ComputerAccepted;
+  if (stake.offered == Call::Seis && !stake.south_may_call && !s_.raises_off) {
+    s_.stake[Call::Seis] = CallState::NorthAccepted;
   }
 }
 
 // f.round: the round it leads with the card it picks.
 void RulesInMotion::LeadCard(Frame& f) {
   if (f.at == 0) {
-    s_.computer_led_round = true;
-    if (ComputerHoldsACard()) return AskComputer(f, 1, {DecisionKind::ComputerLeads});
+    s_.north_led_round = true;
+    if (NorthHoldsACard()) return AskNorth(f, 1, {DecisionKind::NorthLeads});
     return Finish();
   }
   const int card = AnsweredCard();
   if (card != 0) {
-    s_.table_strength[Side::Computer] = s_.HandAt(Side::Computer, card).strength;
-    PlayComputerCard(card, f.round);
+    s_.table_strength[Seat::North] = s_.HandAt(Seat::North, card).strength;
+    PlayNorthCard(card, f.round);
   }
   Finish();
 }
 
-void RulesInMotion::PlayComputerCard(int card, int round) {
+void RulesInMotion::PlayNorthCard(int card, int round) {
   if (card < 1 || card > 3 || round < 1 || round > 3) return;
-  HandCard& hand = s_.HandAt(Side::Computer, card);
+  HandCard& hand = s_.HandAt(Seat::North, card);
   Round& table = s_.RoundAt(round);
   hand.strength = 0;
-  table.card[Side::Computer] = hand.card;
+  table.card[Seat::North] = hand.card;
   // Against a player holding 11 the computer's first card lies face down
   // until the player has played in the round.
-  const bool face_down = round == 1 && s_.score[Side::User] == 11 &&
-                         s_.score[Side::Computer] != 11 && !s_.RoundAt(1).played[Side::User];
-  table.played[Side::Computer] = true;
+  const bool face_down = round == 1 && s_.score[Seat::South] == 11 && s_.score[Seat::North] != 11 &&
+                         !s_.RoundAt(1).played[Seat::South];
+  table.played[Seat::North] = true;
   hand.held = false;
-  Event played{EventKind::CardPlayed, Side::Computer, std::uint8_t(round)};
+  Event played{EventKind::CardPlayed, Seat::North, std::uint8_t(round)};
+  played.slot = std::uint8_t(card);
   played.card = hand.card;
   played.face_down = face_down;
   Tell(played);

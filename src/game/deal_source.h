@@ -15,8 +15,8 @@ namespace zimbral {
 
 // The seven cards of a hand.
 struct Deal {
-  std::array<Card, 3> user;
-  std::array<Card, 3> computer;
+  std::array<Card, 3> south;
+  std::array<Card, 3> north;
   Card vira;
 };
 
@@ -31,7 +31,7 @@ class DealSource {
 
 // Each card drawn from the random source, the suit first (0 Hearts, 1 Clubs,
 // 2 Spades, 3 Diamonds), then the rank 1..13; a card is drawn again while it
-// is an 8, 9 or 10 or repeats a card dealt before it in this hand. The user's
+// is an 8, 9 or 10 or repeats a card dealt before it in this hand. The player's
 // three are drawn first, then the computer's three, then the vira.
 class RandomDeals final : public DealSource {
  public:

@@ -16,7 +16,7 @@ namespace zimbral {
 void RulesInMotion::StartGame(Frame& f) {
   if (f.at == 1 || s_.quit_requested) return Finish();
   s_.started = true;
-  s_.computer_opened_hand = false;
+  s_.north_opened_hand = false;
   s_.raises_off = false;
   s_.score = {};
   s_.round_number = 1;
@@ -30,7 +30,7 @@ void RulesInMotion::StartGame(Frame& f) {
 void RulesInMotion::DealNewHand(Frame& f) {
   if (f.at == 0) {
     ResetTableForHand();
-    if (s_.score[Side::User] > 11 || s_.score[Side::Computer] > 11) {
+    if (s_.score[Seat::South] > 11 || s_.score[Seat::North] > 11) {
       return OpenDialog(f, 1, DialogId::PlayAgain, {DecisionKind::PlayAgain});
     }
   } else {
@@ -44,14 +44,14 @@ void RulesInMotion::DealNewHand(Frame& f) {
 
 // No truco and, for the side that holds 11, no running in an 11-point hand.
 void RulesInMotion::ResetTableForHand() {
-  const bool eleven = s_.score[Side::User] == 11 || s_.score[Side::Computer] == 11;
-  s_.user_may_run = s_.score[Side::Computer] != 11;
+  const bool eleven = s_.score[Seat::South] == 11 || s_.score[Seat::North] == 11;
+  s_.south_may_run = s_.score[Seat::North] != 11;
   for (Round& round : s_.rounds) {
     round.result = RoundResult::Open;
     round.played = {};
     round.marked = {};
   }
-  for (Side side : kSides) {
+  for (Seat side : kSeats) {
     for (HandCard& card : s_.hands[side]) card.held = true;
   }
   s_.round_number = 1;
@@ -61,10 +61,10 @@ void RulesInMotion::ResetTableForHand() {
 
 // The new game overrides what the reset read off the old scores.
 void RulesInMotion::StartNewGame() {
-  s_.user_may_run = true;
+  s_.south_may_run = true;
   s_.score = {};
   s_.score_shown = {};
-  s_.stake.user_may_call = true;
+  s_.stake.south_may_call = true;
   Tell(Event(EventKind::GameStarted));
 }
 
@@ -72,23 +72,23 @@ void RulesInMotion::TakeDeal(const Deal& deal) {
   s_.vira = deal.vira;
   const Rank manilha = ManilhaRank(deal.vira.rank);
   for (std::size_t k = 0; k < 3; ++k) {
-    s_.hands[Side::User][k].card = deal.user[k];
-    s_.hands[Side::Computer][k].card = deal.computer[k];
+    s_.hands[Seat::South][k].card = deal.south[k];
+    s_.hands[Seat::North][k].card = deal.north[k];
   }
-  for (Side side : kSides) {
+  for (Seat side : kSeats) {
     for (HandCard& card : s_.hands[side]) card.strength = CardStrength(card.card, manilha);
   }
 }
 
-void RulesInMotion::AwardStake(Side side) { AwardPoints(side, s_.stake.Stake()); }
+void RulesInMotion::AwardStake(Seat side) { AwardPoints(side, s_.stake.Stake()); }
 
-void RulesInMotion::AwardPoints(Side side, int points) {
+void RulesInMotion::AwardPoints(Seat side, int points) {
   int& score = s_.score[side];
   score = std::clamp(score + points, kMinScore, kMaxScore);
   Say({MessageId::Points, side, points});
 }
 
-void RulesInMotion::ShowScore(Side side) {
+void RulesInMotion::ShowScore(Seat side) {
   s_.score_shown[side] = s_.score[side];
   Event shown{EventKind::ScoreShown, side};
   shown.number = s_.score[side];

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "game/messages.h"
-#include "game/side.h"
+#include "game/seat.h"
 #include "game/stake_ladder.h"
 
 namespace zimbral {
@@ -22,34 +22,35 @@ constexpr Call CallOf(RaiseOffer offer) { return static_cast<Call>(static_cast<i
 enum class DecisionKind : std::uint8_t {
   // The player.
   NotStarted,    // before the first deal: Start or Close
-  PlayerTurn,    // the table: a card, Truco, Correr and the table's commands
+  SouthTurn,     // the table: a card, Truco, Correr and the table's commands
   RaiseOffered,  // the computer's raise dialog: Accept, Raise, Refuse, Dismiss, Quit
   PlayAgain,     // "Jogar Novamente?": Accept, Refuse, Quit
-  Manilhas,      // the manilhas dialog: Dismiss, Quit
-  About,         // the about dialog: Dismiss
   // The computer.
-  ComputerLeads,       // its lead card: PlayCard
-  ComputerAnswers,     // its card against the player's: PlayCard
-  ComputerHearsCall,   // the player's call: Accept or Refuse
-  ComputerMayOffer,    // its raise offer now: Raise or Pass
-  ComputerElevenHand,  // at 11 points: Accept (plays) or Refuse
+  NorthLeads,       // its lead card: PlayCard
+  NorthAnswers,     // its card against the player's: PlayCard
+  NorthHearsCall,   // the player's call: Accept or Refuse
+  NorthMayOffer,    // its raise offer now: Raise or Pass
+  NorthElevenHand,  // at 11 points: Accept (plays) or Refuse
   // Nobody: the program has ended.
   Over,
 };
 
 struct Decision {
   DecisionKind kind = DecisionKind::NotStarted;
-  RaiseOffer offer = RaiseOffer::Truco;  // RaiseOffered, ComputerMayOffer
-  bool computer_leads = false;           // ComputerElevenHand: it leads the hand
-  std::uint8_t round = 1;                // ComputerMayOffer: the round it leads
+  RaiseOffer offer = RaiseOffer::Truco;  // RaiseOffered, NorthMayOffer
+  bool north_leads = false;              // NorthElevenHand: it leads the hand
+  std::uint8_t round = 1;                // NorthMayOffer: the round it leads
 
-  // Who acts; nobody once the program has ended.
-  bool ForComputer() const {
-    return kind >= DecisionKind::ComputerLeads && kind <= DecisionKind::ComputerElevenHand;
+  friend bool operator==(const Decision&, const Decision&) = default;
+
+  // The seat that must act; nobody once the program has ended.
+  Seat ToAct() const { return ForNorth() ? Seat::North : Seat::South; }
+  bool ForNorth() const {
+    return kind >= DecisionKind::NorthLeads && kind <= DecisionKind::NorthElevenHand;
   }
-  bool ForPlayer() const { return kind < DecisionKind::ComputerLeads; }
+  bool ForSouth() const { return kind < DecisionKind::NorthLeads; }
   bool InDialog() const {
-    return kind >= DecisionKind::RaiseOffered && kind <= DecisionKind::About;
+    return kind == DecisionKind::RaiseOffered || kind == DecisionKind::PlayAgain;
   }
 };
 
@@ -65,12 +66,8 @@ constexpr DialogId DialogOf(RaiseOffer offer) {
 
 // The dialog a decision of the player's in a dialog is made in.
 constexpr DialogId DialogOf(const Decision& decision) {
-  switch (decision.kind) {
-    case DecisionKind::RaiseOffered: return DialogOf(decision.offer);
-    case DecisionKind::PlayAgain: return DialogId::PlayAgain;
-    case DecisionKind::Manilhas: return DialogId::Manilhas;
-    default: return DialogId::About;
-  }
+  return decision.kind == DecisionKind::RaiseOffered ? DialogOf(decision.offer)
+                                                     : DialogId::PlayAgain;
 }
 
 }  // namespace zimbral

@@ -16,9 +16,9 @@ constexpr std::array<std::string_view, 3> kPlayerWon{
     "Você Ganhou a Primeira.", "Você Ganhou a Segunda.", "Você Ganhou a Terceira."};
 
 // A count below 1 reads as one.
-std::string_view PointsText(Side side, int points, MessageText& room) {
+std::string_view PointsText(Seat side, int points, MessageText& room) {
   const std::string_view unit = points <= 1 ? " Tento para " : " Tentos para ";
-  const std::string_view whom = side == Side::Computer ? "Mim" : "Você";
+  const std::string_view whom = side == Seat::North ? "Mim" : "Você";
   char* end = std::to_chars(room.data(), room.data() + room.size(), std::max(points, 1)).ptr;
   end = std::copy(unit.begin(), unit.end(), end);
   end = std::copy(whom.begin(), whom.end(), end);

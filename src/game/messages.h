@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text the rules show, by identity. A message is shown in the game's
+// Every text the game shows, by identity. A message is shown in the game's
 // message box unless it says it is plain (the platform's dialog); its text
 // comes from here and only from here, so nothing decides by comparing texts.
 #pragma once
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/side.h"
+#include "game/seat.h"
 
 namespace zimbral {
 
@@ -31,7 +31,7 @@ enum class MessageId : std::uint8_t {
 
 struct Message {
   MessageId id = MessageId::Tie;
-  Side side = Side::User;  // Points: who gets them
+  Seat side = Seat::South;  // Points: who gets them
   int number = 0;          // Points: how many; the won-round messages: the round 1..3
 
   friend bool operator==(const Message&, const Message&) = default;
@@ -47,7 +47,9 @@ using MessageText = std::array<char, 48>;
 // The message's exact text, written into `room` when it has a number in it.
 std::string_view TextOf(const Message& message, MessageText& room);
 
-// The dialogs the rules open, and their captions.
+// The dialogs of the game, and their captions: the rules open the raise
+// offers and "Jogar Novamente?"; the windows open the manilhas and the about
+// dialog themselves.
 enum class DialogId : std::uint8_t { Truco, Seis, Nove, PlayAgain, Manilhas, About };
 
 std::string_view CaptionOf(DialogId dialog);

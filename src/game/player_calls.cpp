@@ -12,28 +12,28 @@ namespace zimbral {
 // acceptance; refused, they are open again and the player takes the stake
 // below.
 void RulesInMotion::CallTruco(Frame& f) {
-  if (f.at == 0) return AskComputer(f, 1, {DecisionKind::ComputerHearsCall});
+  if (f.at == 0) return AskNorth(f, 1, {DecisionKind::NorthHearsCall});
   StakeLadder& stake = s_.stake;
   const Call call = stake.offered;
   if (table_.answer_.kind == ActionKind::Accept) {
-    stake.user_may_call = false;
+    stake.south_may_call = false;
     Say({MessageId::ComputerAccepts});
     for (Call made = Call::Truco; made <= call; made = NextCall(made)) {
-      stake[made] = CallState::ComputerAccepted;
+      stake[made] = CallState::NorthAccepted;
     }
-    Tell(Event(EventKind::StakeChanged));
+    TellAnswered(Seat::South, call, CallAnswer::Accepted);
     return Finish();
   }
   Say({MessageId::ComputerRuns});
   for (Call made = Call::Truco; made <= call; made = NextCall(made)) stake[made] = CallState::Open;
-  Tell(Event(EventKind::StakeChanged));
+  TellAnswered(Seat::South, call, CallAnswer::Refused);
   if (call == Call::Truco) {
-    AwardStake(Side::User);
+    AwardStake(Seat::South);
   } else {
-    AwardPoints(Side::User, CallValue(call) - 3);
+    AwardPoints(Seat::South, CallValue(call) - 3);
   }
-  ShowScore(Side::User);
-  s_.computer_led_round = false;
+  ShowScore(Seat::South);
+  s_.north_led_round = false;
   GoTo({Procedure::DealAndPassLead});
 }
 
@@ -41,16 +41,16 @@ void RulesInMotion::CallTruco(Frame& f) {
 // computer leads it unless it led the hand or the round just left.
 void RulesInMotion::Run(Frame& f) {
   if (f.at == 0) {
-    AwardPoints(Side::Computer, s_.stake.RunPays(s_.score[Side::User]));
-    ShowScore(Side::Computer);
+    AwardPoints(Seat::North, s_.stake.RunPays(s_.score[Seat::South]));
+    ShowScore(Seat::North);
     return Invoke(f, 1, {Procedure::DealNewHand});
   }
-  if (s_.computer_led_hand || s_.computer_led_round) {
-    s_.computer_led_hand = false;
-    s_.computer_led_round = false;
+  if (s_.north_led_hand || s_.north_led_round) {
+    s_.north_led_hand = false;
+    s_.north_led_round = false;
     return Finish();
   }
-  GoTo({Procedure::ComputerTurn, 0, 1});
+  GoTo({Procedure::NorthTurn, 0, 1});
 }
 
 }  // namespace zimbral

@@ -19,29 +19,20 @@ void RulesInMotion::Begin(Action action) {
     case ActionKind::PlayCard: table_.frames_.push({Procedure::PlayCard, 0, action.index}); break;
     case ActionKind::CallTruco: table_.frames_.push({Procedure::CallTruco}); break;
     case ActionKind::Run: table_.frames_.push({Procedure::Run}); break;
-    case ActionKind::ShowManilhas:
-      table_.frames_.push({Procedure::ShowDialog, 0, 0, std::uint8_t(DialogId::Manilhas)});
-      break;
-    case ActionKind::ShowAbout:
-      // The about dialog builds a card view, and building one seeds the
-      // random deals again from the clock.
-      deals_.Reseed();
-      table_.frames_.push({Procedure::ShowDialog, 0, 0, std::uint8_t(DialogId::About)});
-      break;
     default: TableCommand(action); break;
   }
 }
 
 void RulesInMotion::Begin(RuleStep step, int a, int b) {
-  const auto side = [](int code) { return code == 0 ? Side::Computer : Side::User; };
+  const auto side = [](int code) { return code == 0 ? Seat::North : Seat::South; };
   const auto round = static_cast<std::uint8_t>(a);
   switch (step) {
     case RuleStep::Start: table_.frames_.push({Procedure::Start}); break;
     case RuleStep::DealNewHand: table_.frames_.push({Procedure::DealNewHand}); break;
     case RuleStep::FinishRound: table_.frames_.push({Procedure::FinishRound}); break;
-    case RuleStep::ComputerTurn: table_.frames_.push({Procedure::ComputerTurn, 0, round}); break;
-    case RuleStep::ComputerOpensHand:
-      table_.frames_.push({Procedure::ComputerOpensHand, 0, round});
+    case RuleStep::NorthTurn: table_.frames_.push({Procedure::NorthTurn, 0, round}); break;
+    case RuleStep::NorthOpensHand:
+      table_.frames_.push({Procedure::NorthOpensHand, 0, round});
       break;
     case RuleStep::AwardStake: AwardStake(side(a)); break;
     case RuleStep::AwardPoints: AwardPoints(side(a), b); break;
@@ -62,15 +53,14 @@ void RulesInMotion::Resume(Frame& f) {
     case Procedure::GoOnAfterRound: GoOnAfterRound(f); break;
     case Procedure::EndHand: EndHand(f); break;
     case Procedure::DealAndPassLead: DealAndPassLead(f); break;
-    case Procedure::ComputerTurn: ComputerTurn(f); break;
-    case Procedure::ComputerOpensHand: ComputerOpensHand(f); break;
+    case Procedure::NorthTurn: NorthTurn(f); break;
+    case Procedure::NorthOpensHand: NorthOpensHand(f); break;
     case Procedure::MakeOffer: MakeOffer(f); break;
     case Procedure::LeadCard: LeadCard(f); break;
     case Procedure::RefuseElevenPointHand: RefuseElevenPointHand(f); break;
     case Procedure::EarlyClose: EarlyClose(f); break;
     case Procedure::CallTruco: CallTruco(f); break;
     case Procedure::Run: Run(f); break;
-    case Procedure::ShowDialog: ShowDialog(f); break;
   }
 }
 
@@ -89,16 +79,9 @@ void RulesInMotion::GoTo(Frame next) {
 
 void RulesInMotion::Finish() { table_.frames_.pop(); }
 
-void RulesInMotion::AskComputer(Frame& f, std::uint8_t then, Decision decision) {
+void RulesInMotion::AskNorth(Frame& f, std::uint8_t then, Decision decision) {
   f.at = then;
   table_.pending_ = decision;
-  if (computer_) {
-    const Action action = computer_->Decide(table_);
-    if (table_.IsLegal(action)) {
-      table_.answer_ = action;
-      return;
-    }
-  }
   waiting_ = true;
 }
 
@@ -106,6 +89,7 @@ void RulesInMotion::OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Dec
   f.at = then;
   Event opened{EventKind::DialogOpened};
   opened.dialog = dialog;
+  opened.decision = decision;
   opened.unseen = s_.quit_requested;
   Tell(opened);
   if (s_.quit_requested) {
@@ -117,6 +101,13 @@ void RulesInMotion::OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Dec
 }
 
 void RulesInMotion::Tell(const Event& event) { events_.Happened(event, table_); }
+
+void RulesInMotion::TellAnswered(Seat caller, Call call, CallAnswer answer) {
+  Event answered{EventKind::StakeChanged, caller};
+  answered.call = call;
+  answered.answer = answer;
+  Tell(answered);
+}
 
 void RulesInMotion::Say(Message message) {
   Event said{EventKind::MessageShown};

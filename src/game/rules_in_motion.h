@@ -13,8 +13,8 @@ namespace zimbral {
 
 class RulesInMotion {
  public:
-  RulesInMotion(Table& table, DealSource& deals, EventSink& events, ComputerPlayer* computer)
-      : table_(table), s_(table.state_), deals_(deals), events_(events), computer_(computer) {}
+  RulesInMotion(Table& table, DealSource& deals, EventSink& events)
+      : table_(table), s_(table.state_), deals_(deals), events_(events) {}
 
   // Starts the step of a player's action at the table or in a dialog.
   void Begin(Action action);
@@ -24,7 +24,7 @@ class RulesInMotion {
   void Run();
 
  private:
-  enum class Winner { None, Computer, User, Nobody };
+  enum class Winner { None, North, South, Nobody };
   enum class Closer : std::uint8_t { Turn, OpensHand };
 
   // The frames.
@@ -36,24 +36,22 @@ class RulesInMotion {
   void GoOnAfterRound(Frame& f);
   void EndHand(Frame& f);
   void DealAndPassLead(Frame& f);
-  void ComputerTurn(Frame& f);
-  void ComputerOpensHand(Frame& f);
+  void NorthTurn(Frame& f);
+  void NorthOpensHand(Frame& f);
   void MakeOffer(Frame& f);
   void LeadCard(Frame& f);
   void RefuseElevenPointHand(Frame& f);
   void EarlyClose(Frame& f);
   void CallTruco(Frame& f);
   void Run(Frame& f);
-  void ShowDialog(Frame& f);
 
   // Moving between frames. `Invoke` runs `callee` and comes back to the
   // caller at `then`; `GoTo` hands over to `next` for good.
   void Invoke(Frame& f, std::uint8_t then, Frame callee);
   void GoTo(Frame next);
   void Finish();
-  // Waits at `then` for a decision of the computer's, or has the computer
-  // at the table decide it at once.
-  void AskComputer(Frame& f, std::uint8_t then, Decision decision);
+  // Waits at `then` for a decision of the computer's.
+  void AskNorth(Frame& f, std::uint8_t then, Decision decision);
   // Opens a dialog and waits at `then` for the player's answer; once the
   // program is ending the dialog stays unseen and counts as dismissed.
   void OpenDialog(Frame& f, std::uint8_t then, DialogId dialog, Decision decision);
@@ -61,6 +59,8 @@ class RulesInMotion {
   // Telling.
   void Tell(const Event& event);
   void Say(Message message);
+  // `caller`'s `call` was answered.
+  void TellAnswered(Seat caller, Call call, CallAnswer answer);
   void RequestQuit();
   void TableCommand(Action action);
 
@@ -68,21 +68,22 @@ class RulesInMotion {
   void ResetTableForHand();
   void StartNewGame();
   void TakeDeal(const Deal& deal);
-  void AwardStake(Side side);
-  void AwardPoints(Side side, int points);
-  void ShowScore(Side side);
+  void AwardStake(Seat side);
+  void AwardPoints(Seat side, int points);
+  void ShowScore(Seat side);
 
   // Rounds.
-  bool RefusesElevenPointHandAtUserCard() const;
-  void PutUserCardOnTable(int card);
-  void ShowRoundMarkers();
-  void AfterComputerTurn();
+  bool RefusesElevenPointHandAtSouthCard() const;
+  void PutSouthCardOnTable(int card);
+  // The markers after the current round, which `leader` led.
+  void ShowRoundMarkers(Seat leader);
+  void AfterNorthTurn();
   Winner HandWinnerAfterRound2() const;
   Winner HandWinnerAfterRound3() const;
-  void PlayComputerCard(int card, int round);
+  void PlayNorthCard(int card, int round);
   // The computer's card answer as a hand card 1..3, 0 for none.
   int AnsweredCard() const;
-  bool ComputerHoldsACard() const;
+  bool NorthHoldsACard() const;
 
   // The computer's turn.
   bool RefusesElevenPointHandToLead(int round) const;
@@ -93,7 +94,6 @@ class RulesInMotion {
   TableState& s_;
   DealSource& deals_;
   EventSink& events_;
-  ComputerPlayer* computer_;
   bool waiting_ = false;
 };
 

@@ -23,11 +23,11 @@ int StakeLadder::Stake() const {
   return 1;
 }
 
-int StakeLadder::RunPays(int user_score) const {
+int StakeLadder::RunPays(int player_score) const {
   switch (offered) {
-    case Call::Truco: return user_may_call || user_score >= 11 ? 1 : 3;
-    case Call::Seis: return user_may_call ? 3 : 6;
-    case Call::Nove: return user_may_call ? 6 : 9;
+    case Call::Truco: return south_may_call || player_score >= 11 ? 1 : 3;
+    case Call::Seis: return south_may_call ? 3 : 6;
+    case Call::Nove: return south_may_call ? 6 : 9;
     case Call::Doze: return Stake();
   }
   return Stake();
@@ -36,7 +36,7 @@ int StakeLadder::RunPays(int user_score) const {
 void StakeLadder::Reset(bool may_call) {
   calls_ = {};
   offered = Call::Truco;
-  user_may_call = may_call;
+  south_may_call = may_call;
 }
 
 }  // namespace zimbral

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The stake of a hand: the ladder of calls truco (3), six, nine and twelve,
-// how each call stands, and which call the user's button offers next.
+// how each call stands, and which call the player's button offers next.
 #pragma once
 
 #include <array>
@@ -20,10 +20,10 @@ const char* CallWord(Call call);
 constexpr Call NextCall(Call call) { return static_cast<Call>(static_cast<int>(call) + 1); }
 
 enum class CallState : unsigned char {
-  Open,              // not made, or refused
-  UserAccepted,      // the computer made it and the user answered "Venha"
-  ComputerAccepted,  // the user made it and the computer accepted, or took it up
-  RaisedByUser,      // the user raised to it, answering the computer's call below
+  Open,           // not made, or refused
+  SouthAccepted,  // the computer made it and the player answered "Venha"
+  NorthAccepted,  // the player made it and the computer accepted, or took it up
+  RaisedBySouth,  // the player raised to it, answering the computer's call below
 };
 
 class StakeLadder {
@@ -35,17 +35,17 @@ class StakeLadder {
   // The points the hand is worth: the value of the highest call made, or 1.
   int Stake() const;
   // What running pays the computer. The offered call tells the stake: while
-  // the user may make it the stake is the call below, once the user's call
+  // the player may make it the stake is the call below, once the player's call
   // was accepted it is the call itself. Past nine the stake of the calls
   // decides.
-  int RunPays(int user_score) const;
+  int RunPays(int player_score) const;
 
-  // A new hand: nothing called, truco offered, when the user may call.
-  void Reset(bool user_may_call);
+  // A new hand: nothing called, truco offered, when the player may call.
+  void Reset(bool south_may_call);
 
-  // The call the user's button offers, and whether the user may make it now.
+  // The call the player's button offers, and whether the player may make it now.
   Call offered = Call::Truco;
-  bool user_may_call = true;
+  bool south_may_call = true;
 
   friend bool operator==(const StakeLadder&, const StakeLadder&) = default;
 

@@ -14,19 +14,13 @@ namespace {
 bool IsHandCard(int k) { return k >= 1 && k <= 3; }
 
 // The player's table while it waits: a held card, a call the button offers,
-// running while allowed, a held card of the computer's to peek at, a marker
-// that shows, and the commands that are always open.
+// running while allowed, and the commands that are always open.
 bool OpenAtPlayerTurn(const TableState& s, Action a) {
   switch (a.kind) {
-    case ActionKind::PlayCard: return IsHandCard(a.index) && s.HandAt(Side::User, a.index).held;
-    case ActionKind::CallTruco: return s.stake.user_may_call && s.stake.offered != Call::Doze;
-    case ActionKind::Run: return s.user_may_run;
-    case ActionKind::PeekComputerCard:
-      return IsHandCard(a.index) && s.HandAt(Side::Computer, a.index).held;
-    case ActionKind::ClickMarker: return IsHandCard(a.index) && s.RoundAt(a.index).marked[a.side];
+    case ActionKind::PlayCard: return IsHandCard(a.index) && s.HandAt(Seat::South, a.index).held;
+    case ActionKind::CallTruco: return s.stake.south_may_call && s.stake.offered != Call::Doze;
+    case ActionKind::Run: return s.south_may_run;
     case ActionKind::ToggleRaises:
-    case ActionKind::ShowManilhas:
-    case ActionKind::ShowAbout:
     case ActionKind::Close: return true;
     default: return false;
   }
@@ -34,9 +28,9 @@ bool OpenAtPlayerTurn(const TableState& s, Action a) {
 
 // A card of the computer's that the rules may play: one it holds, which its
 // strength tells (a played card's strength is 0).
-bool ComputerMayPlay(const TableState& s, Action a) {
+bool NorthMayPlay(const TableState& s, Action a) {
   return a.kind == ActionKind::PlayCard && IsHandCard(a.index) &&
-         s.HandAt(Side::Computer, a.index).strength > 0;
+         s.HandAt(Seat::North, a.index).strength > 0;
 }
 
 constexpr std::uint32_t KindsOf(std::initializer_list<ActionKind> kinds) {
@@ -54,18 +48,12 @@ constexpr bool OneOf(ActionKind kind, std::uint32_t kinds) {
 void Candidates(DecisionKind kind, ActionList& out) {
   using enum ActionKind;
   switch (kind) {
-    case DecisionKind::PlayerTurn:
+    case DecisionKind::SouthTurn:
       for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
-      for (ActionKind command : {CallTruco, Run, ToggleRaises, ShowManilhas, ShowAbout, Close}) {
-        out.Add(Action::Of(command));
-      }
-      for (int k = 1; k <= 3; ++k) out.Add(Action::Peek(k));
-      for (Side side : kSides) {
-        for (int r = 1; r <= 3; ++r) out.Add(Action::Marker(side, r));
-      }
+      for (ActionKind command : {CallTruco, Run, ToggleRaises, Close}) out.Add(Action::Of(command));
       break;
-    case DecisionKind::ComputerLeads:
-    case DecisionKind::ComputerAnswers:
+    case DecisionKind::NorthLeads:
+    case DecisionKind::NorthAnswers:
       for (int k = 1; k <= 3; ++k) out.Add(Action::Card(k));
       break;
     default:
@@ -86,17 +74,15 @@ bool Table::IsLegal(Action a) const {
   using enum ActionKind;
   switch (Pending().kind) {
     case DecisionKind::NotStarted: return OneOf(a.kind, KindsOf({Start, Close}));
-    case DecisionKind::PlayerTurn: return OpenAtPlayerTurn(state_, a);
+    case DecisionKind::SouthTurn: return OpenAtPlayerTurn(state_, a);
     case DecisionKind::RaiseOffered:
       return OneOf(a.kind, KindsOf({Accept, Raise, Refuse, Dismiss, Quit}));
     case DecisionKind::PlayAgain: return OneOf(a.kind, KindsOf({Accept, Refuse, Dismiss, Quit}));
-    case DecisionKind::Manilhas: return OneOf(a.kind, KindsOf({Dismiss, Quit}));
-    case DecisionKind::About: return a.kind == Dismiss;
-    case DecisionKind::ComputerLeads:
-    case DecisionKind::ComputerAnswers: return ComputerMayPlay(state_, a);
-    case DecisionKind::ComputerHearsCall:
-    case DecisionKind::ComputerElevenHand: return OneOf(a.kind, KindsOf({Accept, Refuse}));
-    case DecisionKind::ComputerMayOffer: return OneOf(a.kind, KindsOf({Raise, Pass}));
+    case DecisionKind::NorthLeads:
+    case DecisionKind::NorthAnswers: return NorthMayPlay(state_, a);
+    case DecisionKind::NorthHearsCall:
+    case DecisionKind::NorthElevenHand: return OneOf(a.kind, KindsOf({Accept, Refuse}));
+    case DecisionKind::NorthMayOffer: return OneOf(a.kind, KindsOf({Raise, Pass}));
     case DecisionKind::Over: return false;
   }
   return false;
@@ -111,18 +97,17 @@ void Table::LegalActions(ActionList& out) const {
   }
 }
 
-bool Table::Apply(Action action, DealSource& deals, EventSink& events, ComputerPlayer* computer) {
+bool Table::Apply(Action action, DealSource& deals, EventSink& events) {
   if (!IsLegal(action)) return false;
-  RulesInMotion rules(*this, deals, events, computer);
+  RulesInMotion rules(*this, deals, events);
   rules.Begin(action);
   rules.Run();
   return true;
 }
 
-void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events,
-                    ComputerPlayer* computer) {
+void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events) {
   if (!frames_.empty()) return;
-  RulesInMotion rules(*this, deals, events, computer);
+  RulesInMotion rules(*this, deals, events);
   rules.Begin(step, a, b);
   rules.Run();
 }
@@ -130,7 +115,7 @@ void Table::RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& e
 Decision Table::AtRest() const {
   if (state_.quit_requested) return {DecisionKind::Over};
   if (!state_.started) return {DecisionKind::NotStarted};
-  return {DecisionKind::PlayerTurn};
+  return {DecisionKind::SouthTurn};
 }
 
 }  // namespace zimbral

@@ -5,26 +5,24 @@
 // The rules as a value you can step: the table state, the decision it waits
 // for, and the steps of the rules still to run once that decision is made.
 // Nothing outside the table lives in it: the deals and the events are given
-// to each step, and the computer is asked by whoever drives the table, so a
-// copy can be played forward without touching the original.
+// to each step, and a step never asks anyone: it runs from one action to the
+// next decision of either seat, so a copy can be played forward without
+// touching the original.
 //
 //   Table table;
 //   table.Apply(Action::Of(ActionKind::Start), deals, events);
 //   while (table.Pending().kind != DecisionKind::Over) {
-//     const Action action = table.Pending().ForComputer() ? computer.Decide(table)
-//                                                         : player's choice;
+//     const Action action = the choice of whoever sits at table.Pending().ToAct();
 //     table.Apply(action, deals, events);  // the events up to the next decision
 //   }
 //
-// Given the computer, a step asks it at each of its decisions on the way and
-// runs on to the player's next decision.
+// The referee (referee.h) runs that loop with the players seated.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "game/action.h"
-#include "game/computer_player.h"
 #include "game/deal_source.h"
 #include "game/decision.h"
 #include "game/events.h"
@@ -42,15 +40,14 @@ enum class Procedure : std::uint8_t {
   GoOnAfterRound,
   EndHand,
   DealAndPassLead,
-  ComputerTurn,
-  ComputerOpensHand,
+  NorthTurn,
+  NorthOpensHand,
   MakeOffer,
   LeadCard,
   RefuseElevenPointHand,
   EarlyClose,
   CallTruco,
   Run,
-  ShowDialog,
 };
 
 // One step under way: where it goes on, and its arguments.
@@ -83,10 +80,10 @@ enum class RuleStep : std::uint8_t {
   Start,
   DealNewHand,
   FinishRound,
-  ComputerTurn,       // leading round `a`
-  ComputerOpensHand,  // leading round `a`
-  AwardStake,         // to side `a` (0 the computer, 1 the player)
-  AwardPoints,        // `b` points to side `a`
+  NorthTurn,       // leading round `a`
+  NorthOpensHand,  // leading round `a`
+  AwardStake,      // to side `a` (0 the computer, 1 the player)
+  AwardPoints,     // `b` points to side `a`
 };
 
 class Table {
@@ -104,16 +101,12 @@ class Table {
 
   // Runs the rules from `action` to the next decision, telling `events` what
   // happens on the way; deals are drawn from `deals` when a hand is dealt.
-  // With `computer`, the computer decides on the way, up to the player's
-  // next decision. An action that is not open now does nothing and returns
-  // false.
-  bool Apply(Action action, DealSource& deals, EventSink& events,
-             ComputerPlayer* computer = nullptr);
+  // An action that is not open now does nothing and returns false.
+  bool Apply(Action action, DealSource& deals, EventSink& events);
 
   // Starts one step of the rules from the player's turn and runs it to the
   // next decision, whatever the table looks like: for tests and scenarios.
-  void RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events,
-               ComputerPlayer* computer = nullptr);
+  void RunStep(RuleStep step, int a, int b, DealSource& deals, EventSink& events);
 
  private:
   friend class RulesInMotion;

@@ -8,12 +8,12 @@
 
 namespace zimbral {
 
-bool TableState::HoldsAll(Side side) const {
+bool TableState::HoldsAll(Seat side) const {
   return std::all_of(hands[side].begin(), hands[side].end(),
                      [](const HandCard& c) { return c.held; });
 }
 
-bool TableState::HoldsAny(Side side) const {
+bool TableState::HoldsAny(Seat side) const {
   return std::any_of(hands[side].begin(), hands[side].end(),
                      [](const HandCard& c) { return c.held; });
 }

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "game/card.h"
-#include "game/side.h"
+#include "game/seat.h"
 #include "game/stake_ladder.h"
 
 namespace zimbral {
@@ -26,13 +26,13 @@ struct HandCard {
 
 using Hand = std::array<HandCard, 3>;
 
-enum class RoundResult : unsigned char { Open, Computer, User, Tie };
+enum class RoundResult : unsigned char { Open, North, South, Tie };
 
 // One of the three rounds of a hand.
 struct Round {
-  PerSide<Card> card;    // the card each side put on the table
-  PerSide<bool> played;  // whether that card lies on the table now
-  PerSide<bool> marked;  // whether the side's "won this round" marker shows
+  PerSeat<Card> card;    // the card each side put on the table
+  PerSeat<bool> played;  // whether that card lies on the table now
+  PerSeat<bool> marked;  // whether the side's "won this round" marker shows
   RoundResult result = RoundResult::Open;
 
   friend bool operator==(const Round&, const Round&) = default;
@@ -45,25 +45,25 @@ inline constexpr int kMaxScore = 23;
 
 struct TableState {
   // The hand.
-  PerSide<Hand> hands;
+  PerSeat<Hand> hands;
   Card vira;
   std::array<Round, 3> rounds{};
   int round_number = 1;  // the round being played, 1..3
   // The strength of the card each side put on the table in this round, 0
   // before it has.
-  PerSide<int> table_strength{};
-  bool computer_led_round = false;
-  bool computer_led_hand = false;
-  bool computer_opened_hand = false;  // the computer began this hand in its turn
+  PerSeat<int> table_strength{};
+  bool north_led_round = false;
+  bool north_led_hand = false;
+  bool north_opened_hand = false;     // the computer began this hand in its turn
   bool hand_closed = false;           // a hand ended inside the computer's turn
   bool raises_off = false;            // the computer neither calls nor raises
 
   StakeLadder stake;
-  bool user_may_run = true;
+  bool south_may_run = true;
 
   // The game.
-  PerSide<int> score{};
-  PerSide<int> score_shown{};  // what the score labels show
+  PerSeat<int> score{};
+  PerSeat<int> score_shown{};  // what the score labels show
   bool started = false;        // the first hand has been dealt
   // The program has been asked to end: the step under way runs to its end
   // without showing anything more, then the program exits.
@@ -75,14 +75,14 @@ struct TableState {
   Round& RoundAt(int number) { return rounds[static_cast<std::size_t>(number - 1)]; }
   const Round& RoundAt(int number) const { return rounds[static_cast<std::size_t>(number - 1)]; }
   // Hand card 1..3 of a side.
-  HandCard& HandAt(Side side, int k) { return hands[side][static_cast<std::size_t>(k - 1)]; }
-  const HandCard& HandAt(Side side, int k) const {
+  HandCard& HandAt(Seat side, int k) { return hands[side][static_cast<std::size_t>(k - 1)]; }
+  const HandCard& HandAt(Seat side, int k) const {
     return hands[side][static_cast<std::size_t>(k - 1)];
   }
   // The side holds all three of its cards.
-  bool HoldsAll(Side side) const;
+  bool HoldsAll(Seat side) const;
   // The side holds at least one card.
-  bool HoldsAny(Side side) const;
+  bool HoldsAny(Seat side) const;
 
   friend bool operator==(const TableState&, const TableState&) = default;
 };

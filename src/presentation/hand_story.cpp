@@ -29,14 +29,14 @@ void HandStory::Remember(const Event& event) {
       if (event.round >= 1 && event.round <= 3) face_down_[event.round - 1] = false;
       break;
     case EventKind::CardPlayed:
-      if (event.round >= 1 && event.round <= 3 && event.side == Side::Computer) {
+      if (event.round >= 1 && event.round <= 3 && event.side == Seat::North) {
         face_down_[event.round - 1] = event.face_down;
       }
       // The first card of a round names its leader: the other side's is
       // not there yet.
       if (event.round >= 1 && event.round <= 3 &&
           !shown_.state.RoundAt(event.round)
-               .played[event.side == Side::User ? Side::Computer : Side::User]) {
+               .played[event.side == Seat::South ? Seat::North : Seat::South]) {
         leaders_[event.round - 1] = event.side;
       }
       break;
@@ -71,7 +71,7 @@ std::vector<Sentence> HandStory::Settled(const ShownTable& now) {
   shown_ = now;
   const bool passed = std::exchange(turn_may_pass_, false);
   const Round& round = now.state.CurrentRound();
-  if (!passed || round.played[Side::Computer] || round.played[Side::User]) return {};
+  if (!passed || round.played[Seat::North] || round.played[Seat::South]) return {};
   return {{"Sua vez.", SentenceKind::Play}};
 }
 

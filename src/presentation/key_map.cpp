@@ -16,13 +16,13 @@ bool Takes(WithModifiers rule, Modifiers held) {
   return false;
 }
 
-bool OpenToUser(TableCommand command, const TableState& state) {
+bool OpenToPlayer(TableCommand command, const TableState& state) {
   switch (command) {
-    case TableCommand::PlayCard1: return state.HandAt(Side::User, 1).held;
-    case TableCommand::PlayCard2: return state.HandAt(Side::User, 2).held;
-    case TableCommand::PlayCard3: return state.HandAt(Side::User, 3).held;
-    case TableCommand::CallTruco: return state.stake.user_may_call;
-    case TableCommand::Run: return state.user_may_run;
+    case TableCommand::PlayCard1: return state.HandAt(Seat::South, 1).held;
+    case TableCommand::PlayCard2: return state.HandAt(Seat::South, 2).held;
+    case TableCommand::PlayCard3: return state.HandAt(Seat::South, 3).held;
+    case TableCommand::CallTruco: return state.stake.south_may_call;
+    case TableCommand::Run: return state.south_may_run;
     default: return true;
   }
 }
@@ -32,7 +32,7 @@ bool OpenToUser(TableCommand command, const TableState& state) {
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state) {
   for (const TableKey& entry : kTableKeys) {
     if (entry.key != key) continue;
-    const bool gives = Takes(entry.modifiers, modifiers) && OpenToUser(entry.command, state);
+    const bool gives = Takes(entry.modifiers, modifiers) && OpenToPlayer(entry.command, state);
     return gives ? entry.command : TableCommand::None;
   }
   return TableCommand::None;
@@ -43,14 +43,14 @@ std::optional<Action> RuleActionOf(TableCommand command) {
     case TableCommand::PlayCard1: return Action::Card(1);
     case TableCommand::PlayCard2: return Action::Card(2);
     case TableCommand::PlayCard3: return Action::Card(3);
-    case TableCommand::ShowManilhas: return Action::Of(ActionKind::ShowManilhas);
-    case TableCommand::ShowAbout: return Action::Of(ActionKind::ShowAbout);
     case TableCommand::CallTruco: return Action::Of(ActionKind::CallTruco);
     case TableCommand::Run: return Action::Of(ActionKind::Run);
     case TableCommand::ToggleRaises: return Action::Of(ActionKind::ToggleRaises);
     case TableCommand::Quit: return Action::Of(ActionKind::Close);
     case TableCommand::ShowHelp:
     case TableCommand::OpenMenu:
+    case TableCommand::ShowManilhas:
+    case TableCommand::ShowAbout:
     case TableCommand::RevealHand:
     case TableCommand::None: return std::nullopt;
   }

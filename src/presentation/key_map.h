@@ -76,12 +76,13 @@ inline constexpr std::array<TableKey, 13> kTableKeys{{
 }};
 
 // The command of `key` in kTableKeys, when pressed with modifiers it takes
-// and while what it does is open to the user: a card still held, a call or
+// and while what it does is open to the player: a card still held, a call or
 // running allowed.
 TableCommand MapKey(Key key, Modifiers modifiers, const TableState& state);
 
-// The rules' action a command stands for; nothing for the reveal command,
-// which only turns cards over, and for no command.
+// The rules' action a command stands for; nothing for the commands the
+// windows carry out themselves (the help, the menu, the reveal, the manilhas
+// and the about dialog) and for no command.
 std::optional<Action> RuleActionOf(TableCommand command);
 
 }  // namespace zimbral

@@ -40,7 +40,7 @@ std::string ImageName(Card card, CardLooks looks) {
 // the computer's hand is turned down; the manilhas dialog's cards keep the
 // standard back.
 TableLooks::TableLooks() {
-  for (CardLooks& card : hands[Side::Computer]) card.face_down = true;
+  for (CardLooks& card : hands[Seat::North]) card.face_down = true;
   for (CardLooks& card : manilhas) card.back = BackDesign::Standard1;
 }
 
@@ -48,15 +48,15 @@ void FollowEvent(TableLooks& looks, const Event& event) {
   switch (event.kind) {
     case EventKind::GameStarted: looks.menu_checked = 0; break;  // "&Castelo"
     case EventKind::HandDealt: looks.menu_opens_itself = true; break;
-    case EventKind::ComputerTurnBegan: looks.menu_opens_itself = false; break;
+    case EventKind::NorthTurnBegan: looks.menu_opens_itself = false; break;
     case EventKind::CardPlayed:
-      if (event.side == Side::Computer) {
-        looks.played[Side::Computer][event.round - 1u].face_down = event.face_down;
+      if (event.side == Seat::North) {
+        looks.played[Seat::North][event.round - 1u].face_down = event.face_down;
         looks.menu_opens_itself = false;
       }
       break;
     case EventKind::CardTurnedUp:
-      looks.played[Side::Computer][event.round - 1u].face_down = false;
+      looks.played[Seat::North][event.round - 1u].face_down = false;
       break;
     default: break;
   }
@@ -65,23 +65,21 @@ void FollowEvent(TableLooks& looks, const Event& event) {
 bool ChooseBackDesign(TableLooks& looks, const TableState& table, int item) {
   if (item < 0 || item >= static_cast<int>(kBackMenu.size())) return false;
   for (const Round& round : table.rounds) {
-    if (round.played[Side::Computer]) return false;
+    if (round.played[Seat::North]) return false;
   }
-  for (CardLooks& card : looks.hands[Side::Computer]) {
+  for (CardLooks& card : looks.hands[Seat::North]) {
     card.back = kBackMenu[static_cast<std::size_t>(item)].back;
   }
   looks.menu_checked = item;
   return true;
 }
 
-bool RevealNeedsPassword(const TableLooks& looks) {
-  return looks.hands[Side::Computer][0].face_down;
-}
+bool RevealNeedsPassword(const TableLooks& looks) { return looks.hands[Seat::North][0].face_down; }
 
 void TurnComputerHandOver(TableLooks& looks, const TableState& table) {
-  auto& hand = looks.hands[Side::Computer];
+  auto& hand = looks.hands[Seat::North];
   for (std::size_t k = 0; k < hand.size(); ++k) {
-    if (table.hands[Side::Computer][k].held) hand[k].face_down = !hand[k].face_down;
+    if (table.hands[Seat::North][k].held) hand[k].face_down = !hand[k].face_down;
   }
 }
 

@@ -12,7 +12,7 @@
 
 #include "game/card.h"
 #include "game/events.h"
-#include "game/side.h"
+#include "game/seat.h"
 #include "game/table_state.h"
 
 namespace zimbral {
@@ -69,8 +69,8 @@ inline constexpr int kNoMenuItem = -1;
 struct TableLooks {
   TableLooks();
 
-  PerSide<std::array<CardLooks, 3>> hands;   // the computer's lies face down
-  PerSide<std::array<CardLooks, 3>> played;  // the cards on the table, rounds 1..3
+  PerSeat<std::array<CardLooks, 3>> hands;   // the computer's lies face down
+  PerSeat<std::array<CardLooks, 3>> played;  // the cards on the table, rounds 1..3
   CardLooks vira;
   // The manilhas dialog's cards, in the order Gato, Copa, Espa, Mole.
   std::array<CardLooks, 4> manilhas{};

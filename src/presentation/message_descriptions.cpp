@@ -18,7 +18,7 @@ std::string RoundName(int round) {
 std::string PointsFor(const Message& message) {
   const int points = message.number < 1 ? 1 : message.number;
   const std::string count = std::to_string(points) + (points == 1 ? " ponto" : " pontos");
-  return message.side == Side::Computer ? count + " para o computador." : count + " para você.";
+  return message.side == Seat::North ? count + " para o computador." : count + " para você.";
 }
 
 }  // namespace

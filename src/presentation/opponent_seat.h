@@ -15,7 +15,7 @@
 
 namespace zimbral {
 
-class OpponentSeat final : public ComputerPlayer, public DealSource {
+class OpponentSeat final : public Player, public DealSource {
  public:
   explicit OpponentSeat(DealSource& deals) : deals_(deals) {}
 

@@ -36,7 +36,7 @@ Call HighestCall(const StakeLadder& stake) {
 // A call stands accepted once one side made it and the other said yes; a
 // raise the player made in answer, and a call refused, are not accepted.
 bool Accepted(CallState state) {
-  return state == CallState::UserAccepted || state == CallState::ComputerAccepted;
+  return state == CallState::SouthAccepted || state == CallState::NorthAccepted;
 }
 
 // "Manilhas: Dama de Paus, Dama de Copas, Dama de Espadas e Dama de Ouros."
@@ -72,8 +72,8 @@ void TellScore(const Event& event, const ShownTable& now, SpeechDetail detail,
   if (detail == SpeechDetail::Brief) score = "V" + score.substr(sizeof("Placar: v") - 1);
   said.push_back({std::move(score), SentenceKind::Score});
   if (event.number > kLastScoreInPlay) {
-    said.push_back({event.side == Side::User ? "Fim de jogo: você venceu."
-                                             : "Fim de jogo: o computador venceu."});
+    said.push_back({event.side == Seat::South ? "Fim de jogo: você venceu."
+                                              : "Fim de jogo: o computador venceu."});
   }
 }
 
@@ -85,7 +85,7 @@ std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now, Spe
     case EventKind::HandDealt: TellDeal(now, detail, said); break;
     case EventKind::CardPlayed:
       // In brief, the player knows the card just played.
-      if (detail == SpeechDetail::Full || event.side == Side::Computer) {
+      if (detail == SpeechDetail::Full || event.side == Seat::North) {
         said.push_back({PlayedSentence(now, event.round, event.side)});
       }
       break;
@@ -98,7 +98,7 @@ std::vector<Sentence> SpokenEvent(const Event& event, const ShownTable& now, Spe
     case EventKind::StakeChanged: TellStake(now, said); break;
     case EventKind::ScoreShown: TellScore(event, now, detail, said); break;
     case EventKind::GameStarted:
-    case EventKind::ComputerTurnBegan:
+    case EventKind::NorthTurnBegan:
     case EventKind::MessageShown:
     case EventKind::DialogOpened:
     case EventKind::ProgramEnds: break;

@@ -8,17 +8,30 @@ namespace zimbral {
 
 void TableDriver::LooksFollow::Happened(const Event& event, const Table& table) {
   FollowEvent(looks_, event);
+  if (watcher_) watcher_->Happened(event, table);
   next_.Happened(event, table);
 }
 
 bool TableDriver::Act(Action action, EventSink& events) {
+  LooksFollow follow(looks_, events, watcher_);
+  return referee_.Act(table_, action, deals_, follow);
+}
+
+bool TableDriver::Show(const ShowCommand& command, EventSink& events) {
+  if (!Shows(command, table_)) return false;
+  if (command.kind == ShowKind::About) deals_.Reseed();
   LooksFollow follow(looks_, events);
-  return table_.Apply(action, deals_, follow, computer_);
+  follow.Happened(ShownBy(command), table_);
+  return true;
+}
+
+void TableDriver::CloseShown(ActionKind answer, EventSink& events) {
+  if (answer == ActionKind::Quit) Act(Action::Of(ActionKind::Close), events);
 }
 
 void TableDriver::RunStep(RuleStep step, int a, int b, EventSink& events) {
-  LooksFollow follow(looks_, events);
-  table_.RunStep(step, a, b, deals_, follow, computer_);
+  LooksFollow follow(looks_, events, watcher_);
+  referee_.RunStep(table_, step, a, b, deals_, follow);
 }
 
 }  // namespace zimbral

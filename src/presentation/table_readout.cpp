@@ -28,13 +28,13 @@ std::string Capitalised(std::string text) {
 }
 
 // "você jogou Cinco de Paus", or empty while the side has no card there.
-std::string PlayedWords(const ShownTable& state, int round, Side side) {
+std::string PlayedWords(const ShownTable& state, int round, Seat side) {
   const Round& r = state.state.RoundAt(round);
   if (!r.played[side]) return {};
   const CardLooks looks = state.looks.played[side][static_cast<std::size_t>(round - 1)];
   const std::string card =
       looks.face_down ? "uma carta virada para baixo" : CardWords(r.card[side]);
-  return (side == Side::User ? "você jogou " : "o computador jogou ") + card;
+  return (side == Seat::South ? "você jogou " : "o computador jogou ") + card;
 }
 
 std::string PointsWords(int points) {
@@ -47,17 +47,17 @@ std::string HandWords(const ShownTable& state, bool with_keys) {
   static constexpr std::array<const char*, 3> kKeys{"F2 ", "F3 ", "F4 "};
   std::vector<std::string> held;
   for (std::size_t k = 0; k < 3; ++k) {
-    const HandCard& card = state.state.hands[Side::User][k];
+    const HandCard& card = state.state.hands[Seat::South][k];
     if (!card.held) continue;
     held.push_back((with_keys ? kKeys[k] : "") +
-                   ShownCardWords(card.card, state.looks.hands[Side::User][k]));
+                   ShownCardWords(card.card, state.looks.hands[Seat::South][k]));
   }
   const std::string hand =
       held.empty() ? "Você não tem cartas na mão." : "Suas cartas: " + ListWords(held) + ".";
   return hand + " Vira: " + ShownCardWords(state.state.vira, state.looks.vira) + ".";
 }
 
-Side Other(Side side) { return side == Side::User ? Side::Computer : Side::User; }
+Seat Other(Seat side) { return side == Seat::South ? Seat::North : Seat::South; }
 
 // "Se o computador ganhar, leva 3 pontos; se você ganhar, leva 1 ponto."
 std::string WorthToEach(int computer_gets, int player_gets) {
@@ -83,8 +83,8 @@ std::string TableReadout(const ShownTable& state, const RoundLeaders& leaders) {
   std::string readout;
   for (int round = 1; round <= 3; ++round) {
     std::vector<std::string> parts;
-    const Side leader = leaders[static_cast<std::size_t>(round - 1)];
-    for (Side side : {leader, Other(leader)}) {
+    const Seat leader = leaders[static_cast<std::size_t>(round - 1)];
+    for (Seat side : {leader, Other(leader)}) {
       if (std::string played = PlayedWords(state, round, side); !played.empty()) {
         parts.push_back(std::move(played));
       }
@@ -92,8 +92,8 @@ std::string TableReadout(const ShownTable& state, const RoundLeaders& leaders) {
     const RoundResult result = state.state.RoundAt(round).result;
     if (parts.empty() && result == RoundResult::Open) continue;
     std::string words = Capitalised(RoundWord(round)) + ": " + ListWords(parts);
-    if (result == RoundResult::Computer) words += "; o computador ganhou";
-    if (result == RoundResult::User) words += "; você ganhou";
+    if (result == RoundResult::North) words += "; o computador ganhou";
+    if (result == RoundResult::South) words += "; você ganhou";
     if (result == RoundResult::Tie) words += "; empatou";
     readout += (readout.empty() ? "" : " ") + words + ".";
   }
@@ -101,22 +101,22 @@ std::string TableReadout(const ShownTable& state, const RoundLeaders& leaders) {
 }
 
 std::string ScoreReadout(const ShownTable& state) {
-  return "Placar: você " + std::to_string(state.state.score_shown[Side::User]) + ", computador " +
-         std::to_string(state.state.score_shown[Side::Computer]) + ".";
+  return "Placar: você " + std::to_string(state.state.score_shown[Seat::South]) + ", computador " +
+         std::to_string(state.state.score_shown[Seat::North]) + ".";
 }
 
 std::string StakeReadout(const ShownTable& state) {
   if (std::string eleven = ElevenHandReadout(state); !eleven.empty()) return eleven;
   std::string readout = "A mão vale " + PointsWords(state.state.stake.Stake());
-  if (state.state.stake.user_may_call) {
+  if (state.state.stake.south_may_call) {
     readout += std::string("; você pode pedir ") + CallWord(state.state.stake.offered);
   }
   return readout + ".";
 }
 
 std::string ElevenHandReadout(const ShownTable& state) {
-  const bool player = state.state.score[Side::User] == 11;
-  const bool computer = state.state.score[Side::Computer] == 11;
+  const bool player = state.state.score[Seat::South] == 11;
+  const bool computer = state.state.score[Seat::North] == 11;
   if (player && computer) {
     return "Mão de onze: os dois têm 11. " + WorthToEach(3, 3) + " Ninguém pode correr.";
   }
@@ -149,31 +149,30 @@ std::string OfferReadout(DialogId offer) {
 std::string ComputerHandReadout(const ShownTable& state) {
   std::vector<std::string> shown;
   for (std::size_t k = 0; k < 3; ++k) {
-    const HandCard& card = state.state.hands[Side::Computer][k];
-    const CardLooks looks = state.looks.hands[Side::Computer][k];
+    const HandCard& card = state.state.hands[Seat::North][k];
+    const CardLooks looks = state.looks.hands[Seat::North][k];
     if (card.held && !looks.face_down) shown.push_back(CardWords(card.card));
   }
   bool any_held = false;
-  for (const HandCard& card : state.state.hands[Side::Computer]) any_held = any_held || card.held;
+  for (const HandCard& card : state.state.hands[Seat::North]) any_held = any_held || card.held;
   if (!any_held) return "O computador não tem cartas na mão.";
   if (shown.empty()) return "Cartas do computador escondidas.";
   return "Cartas do computador: " + ListWords(shown) + ".";
 }
 
-std::string PlayedSentence(const ShownTable& state, int round, Side side) {
+std::string PlayedSentence(const ShownTable& state, int round, Seat side) {
   return Capitalised(PlayedWords(state, round, side)) + ".";
 }
 
 std::string TurnedUpSentence(const ShownTable& state, int round) {
-  return "O computador desvirou " + CardWords(state.state.RoundAt(round).card[Side::Computer]) +
-         ".";
+  return "O computador desvirou " + CardWords(state.state.RoundAt(round).card[Seat::North]) + ".";
 }
 
 std::string RoundResultSentence(RoundResult result, int round) {
   const std::string word = RoundWord(round);
   switch (result) {
-    case RoundResult::Computer: return "O computador ganhou a " + word + ".";
-    case RoundResult::User: return "Você ganhou a " + word + ".";
+    case RoundResult::North: return "O computador ganhou a " + word + ".";
+    case RoundResult::South: return "Você ganhou a " + word + ".";
     case RoundResult::Tie: return "A " + word + " empatou.";
     case RoundResult::Open: break;
   }

@@ -24,7 +24,7 @@ std::string HandReadout(const ShownTable& state);
 std::string HandWithKeysReadout(const ShownTable& state);
 
 // Who put the first card of each round on the table.
-using RoundLeaders = std::array<Side, 3>;
+using RoundLeaders = std::array<Seat, 3>;
 
 // What each round holds, in the order the cards were played, and who took
 // it: "Primeira: o computador jogou Rei de Ouros e você jogou Cinco de Paus;
@@ -58,7 +58,7 @@ const char* RoundWord(int number);
 
 // "Você jogou Cinco de Paus." or "O computador jogou Rei de Ouros.", the
 // card as it shows on the table.
-std::string PlayedSentence(const ShownTable& state, int round, Side side);
+std::string PlayedSentence(const ShownTable& state, int round, Seat side);
 
 // "O computador desvirou Ás de Ouros.": the computer's card of the round,
 // laid face down, now shows its face.

@@ -22,8 +22,8 @@ void AddLeaving(std::vector<CardFlight>& flights, const TableControls& controls,
   const auto leave = [&](QString image, const CardWidget* from) {
     flights.push_back({std::move(image), from->pos(), DeckSpot(controls), 0, pace.flight_ms});
   };
-  for (Side side : kSides) {
-    const auto& on_table = side == Side::User ? controls.user_slots : controls.comp_slots;
+  for (Seat side : kSeats) {
+    const auto& on_table = side == Seat::South ? controls.player_slots : controls.comp_slots;
     for (std::size_t r = 0; r < 3; ++r) {
       const Round& was = before.state.rounds[r];
       if (was.played[side] && !after.state.rounds[r].played[side]) {
@@ -32,8 +32,8 @@ void AddLeaving(std::vector<CardFlight>& flights, const TableControls& controls,
     }
   }
   if (!dealt || !before.state.started) return;
-  for (Side side : kSides) {
-    const auto& hand = side == Side::User ? controls.user_hand : controls.comp_hand;
+  for (Seat side : kSeats) {
+    const auto& hand = side == Seat::South ? controls.player_hand : controls.comp_hand;
     for (std::size_t k = 0; k < 3; ++k) {
       const HandCard& held = before.state.hands[side][k];
       if (held.held) leave(Picture(held.card, before.looks.hands[side][k]), hand[k]);
@@ -46,31 +46,26 @@ void AddLeaving(std::vector<CardFlight>& flights, const TableControls& controls,
 // in the order they are dealt: the player's, the computer's, the vira.
 void AddDeal(std::vector<CardFlight>& flights, const TableControls& controls,
              const TablePicture& after, int start_ms, MotionPace pace) {
-  std::vector<CardWidget*> places(controls.user_hand.begin(), controls.user_hand.end());
+  std::vector<CardWidget*> places(controls.player_hand.begin(), controls.player_hand.end());
   places.insert(places.end(), controls.comp_hand.begin(), controls.comp_hand.end());
   places.push_back(controls.virada);
-  const QString back = Picture(Card{}, {true, after.looks.hands[Side::Computer][0].back});
+  const QString back = Picture(Card{}, {true, after.looks.hands[Seat::North][0].back});
   for (CardWidget* place : places) {
     flights.push_back({back, DeckSpot(controls), place->pos(), start_ms, pace.flight_ms, place});
     start_ms += pace.deal_gap_ms;
   }
 }
 
-// The played card leaves the hand place it was held at.
+// The played card leaves the hand place the event names.
 void AddPlayed(std::vector<CardFlight>& flights, const TableControls& controls,
-               const TablePicture& before, const Event& event, const TablePicture& after,
-               MotionPace pace) {
-  const Side side = event.side;
-  const auto& hand = side == Side::User ? controls.user_hand : controls.comp_hand;
-  const auto& on_table = side == Side::User ? controls.user_slots : controls.comp_slots;
+               const Event& event, const TablePicture& after, MotionPace pace) {
+  if (event.slot < 1 || event.slot > 3) return;
+  const Seat side = event.side;
+  const auto& hand = side == Seat::South ? controls.player_hand : controls.comp_hand;
+  const auto& on_table = side == Seat::South ? controls.player_slots : controls.comp_slots;
   const std::size_t r = event.round - 1u;
-  for (std::size_t k = 0; k < 3; ++k) {
-    const HandCard& held = before.state.hands[side][k];
-    if (!held.held || !(held.card == event.card)) continue;
-    flights.push_back({Picture(event.card, after.looks.played[side][r]), hand[k]->pos(),
-                       on_table[r]->pos(), 0, pace.flight_ms, on_table[r]});
-    return;
-  }
+  flights.push_back({Picture(event.card, after.looks.played[side][r]), hand[event.slot - 1u]->pos(),
+                     on_table[r]->pos(), 0, pace.flight_ms, on_table[r]});
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ std::vector<CardFlight> FlightsFor(const TableControls& controls, const TablePic
   AddLeaving(flights, controls, before, after, dealt, pace);
   if (dealt) AddDeal(flights, controls, after, flights.empty() ? 0 : pace.flight_ms, pace);
   if (event.kind == EventKind::CardPlayed && event.round >= 1 && event.round <= 3) {
-    AddPlayed(flights, controls, before, event, after, pace);
+    AddPlayed(flights, controls, event, after, pace);
   }
   return flights;
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The dialog in which the user answers the computer's call of truco or its
+// The dialog in which the player answers the computer's call of truco or its
 // raise to six or nine: "&Venha" accepts, the raise button raises once more,
 // "&Correr" runs; Esc asks the program to end.
 #pragma once

@@ -54,7 +54,7 @@ CardWidget* AddCard(QWidget* window, const char* name, QPoint at) {
   return card;
 }
 
-// A card the user clicks: the pointer turns into a pointing hand over it.
+// A card the player clicks: the pointer turns into a pointing hand over it.
 CardWidget* AddClickableCard(QWidget* window, const char* name, QPoint at) {
   CardWidget* card = AddCard(window, name, at);
   card->setCursor(Qt::PointingHandCursor);
@@ -156,8 +156,8 @@ TableControls BuildTable(QWidget* window) {
                             {QPoint(16, 24), QPoint(93, 24), QPoint(171, 24)});
   AddCaption(window, "EvLabel3D4", QStringLiteral("Minhas Cartas"), {16, 0}, kCaptionPixels,
              Relief::Raised);
-  table.user_hand = AddHand(window, {"sCarta01", "sCarta02", "sCarta03"},
-                            {QPoint(264, 24), QPoint(341, 24), QPoint(419, 24)});
+  table.player_hand = AddHand(window, {"sCarta01", "sCarta02", "sCarta03"},
+                              {QPoint(264, 24), QPoint(341, 24), QPoint(419, 24)});
   AddCaption(window, "EvLabel3D5", QStringLiteral("Suas Cartas"), {264, 0}, kCaptionPixels,
              Relief::Raised);
   table.virada = AddClickableCard(window, "Virada", {16, 153});
@@ -171,7 +171,7 @@ TableControls BuildTable(QWidget* window) {
              Relief::Engraved);
 
   // Each round's row: the computer's marker pointing right at its card, the
-  // two cards, the user's marker pointing left at the user's card.
+  // two cards, the player's marker pointing left at the user's card.
   static constexpr std::array<std::array<const char*, 4>, 3> kRows{{
       {"PrimeiraMinha", "pMinha", "pSua", "PrimeiraSua"},
       {"SegundaMinha", "sMinha", "sSua", "SegundaSua"},
@@ -181,8 +181,8 @@ TableControls BuildTable(QWidget* window) {
     const int step = static_cast<int>(r) * kRoundStep;
     table.comp_markers[r] = AddMarker(window, kRows[r][0], {265, 191 + step}, "hand-right");
     table.comp_slots[r] = AddCard(window, kRows[r][1], {299, 156 + step});
-    table.user_slots[r] = AddCard(window, kRows[r][2], {377, 156 + step});
-    table.user_markers[r] = AddMarker(window, kRows[r][3], {458, 191 + step}, "hand-left");
+    table.player_slots[r] = AddCard(window, kRows[r][2], {377, 156 + step});
+    table.player_markers[r] = AddMarker(window, kRows[r][3], {458, 191 + step}, "hand-left");
   }
 
   AddKeyHints(window);

@@ -21,14 +21,14 @@ class CardWidget;
 
 struct TableControls {
   std::array<CardWidget*, 3> comp_hand;  // mCarta01..03, backs up
-  std::array<CardWidget*, 3> user_hand;  // sCarta01..03
+  std::array<CardWidget*, 3> player_hand;  // sCarta01..03
   CardWidget* virada;
   std::array<CardWidget*, 3> comp_slots;     // pMinha, sMinha, tMinha
-  std::array<CardWidget*, 3> user_slots;     // pSua, sSua, tSua
+  std::array<CardWidget*, 3> player_slots;   // pSua, sSua, tSua
   std::array<QToolButton*, 3> comp_markers;  // PrimeiraMinha, SegundaMinha, TerceiraMinha
-  std::array<QToolButton*, 3> user_markers;  // PrimeiraSua, SegundaSua, TerceiraSua
+  std::array<QToolButton*, 3> player_markers;  // PrimeiraSua, SegundaSua, TerceiraSua
   QLabel* lbl_eu;                            // the computer's score
-  QLabel* lbl_voce;                          // the user's score
+  QLabel* lbl_voce;                          // the player's score
   QPushButton* button2;                      // "Sobre"
   QPushButton* bt_truco;
   QPushButton* bt_correr;

@@ -43,7 +43,7 @@ bool OpensSomething(const Event& event) {
 
 // Who won the game that ends, by the scores the table shows.
 ScoreDialog::Winner WinnerOf(const TableState& state) {
-  return state.score_shown[Side::User] > state.score_shown[Side::Computer]
+  return state.score_shown[Seat::South] > state.score_shown[Seat::North]
              ? ScoreDialog::Winner::Player
              : ScoreDialog::Winner::Computer;
 }
@@ -69,6 +69,11 @@ bool TablePlayback::TakesAction() const {
   return !showing_ && !moving_opens_ &&
          std::none_of(events_.begin(), events_.end(),
                       [](const Moment& moment) { return OpensSomething(moment.event); });
+}
+
+void TablePlayback::Show(const ShowCommand& command) {
+  if (!TakesAction() || ending_ || !driver_.Show(command, *this)) return;
+  PlayOn();
 }
 
 void TablePlayback::Happened(const Event& event, const Table& table) {
@@ -125,21 +130,28 @@ bool TablePlayback::Open(const Moment& moment) {
 
 void TablePlayback::OpenDialog(const Moment& moment) {
   const auto answered = [this](ActionKind answer) { Answer(answer); };
+  const auto closed = [this](ActionKind answer) { AnswerShown(answer); };
   switch (moment.event.dialog) {
     case DialogId::Truco: return RaiseDialog::Ask(window_, RaiseOffer::Truco, answered);
     case DialogId::Seis: return RaiseDialog::Ask(window_, RaiseOffer::Seis, answered);
     case DialogId::Nove: return RaiseDialog::Ask(window_, RaiseOffer::Nove, answered);
     case DialogId::PlayAgain: return ScoreWindow().AskPlayAgain(answered, WinnerOf(moment.state));
     case DialogId::Manilhas:
-      return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), answered);
+      return ManilhasWindow().Show(Manilhas(ManilhaRank(moment.state.vira.rank)), closed);
     case DialogId::About:
-      return AboutDialog::Show(window_, [answered] { answered(ActionKind::Dismiss); });
+      return AboutDialog::Show(window_, [closed] { closed(ActionKind::Dismiss); });
   }
 }
 
 void TablePlayback::Answer(ActionKind answer) {
   showing_ = false;
   driver_.Act(Action::Of(answer), *this);
+  PlayOn();
+}
+
+void TablePlayback::AnswerShown(ActionKind answer) {
+  showing_ = false;
+  driver_.CloseShown(answer, *this);
   PlayOn();
 }
 

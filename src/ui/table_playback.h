@@ -43,6 +43,8 @@ class TablePlayback final : public EventSink {
   // still to be shown opens over the table, and the rules hold it open; what
   // it made happen plays after what is still being shown.
   void Act(Action action);
+  // A command that only shows something, taken likewise.
+  void Show(const ShowCommand& command);
 
   // Whether events are still being shown, cards move, or a dialog waits for
   // the player: the table takes no input then.
@@ -72,6 +74,8 @@ class TablePlayback final : public EventSink {
   void OpenDialog(const Moment& moment);
   // A dialog's answer: back to the rules, and on with the events.
   void Answer(ActionKind answer);
+  // The answer to a dialog the window opened itself, and on with the events.
+  void AnswerShown(ActionKind answer);
   // A message closed: on with the events.
   void Closed();
   // The cards of `moment` are in place: what it opens, and on.

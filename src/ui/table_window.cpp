@@ -45,7 +45,7 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 
 // The hand cards of a side, shown while held; before the first deal the
 // cloth is empty.
-void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state,
+void DisplayHand(const std::array<CardWidget*, 3>& widgets, Seat side, const TableState& state,
                  const TableLooks& looks) {
   for (std::size_t k = 0; k < widgets.size(); ++k) {
     const HandCard& card = state.hands[side][k];
@@ -54,7 +54,7 @@ void DisplayHand(const std::array<CardWidget*, 3>& widgets, Side side, const Tab
 }
 
 // The cards a side put on the table, round by round, shown while there.
-void DisplayPlayed(const std::array<CardWidget*, 3>& widgets, Side side, const TableState& state,
+void DisplayPlayed(const std::array<CardWidget*, 3>& widgets, Seat side, const TableState& state,
                    const TableLooks& looks) {
   for (std::size_t r = 0; r < widgets.size(); ++r) {
     const Round& round = state.rounds[r];
@@ -62,7 +62,7 @@ void DisplayPlayed(const std::array<CardWidget*, 3>& widgets, Side side, const T
   }
 }
 
-void DisplayMarkers(const std::array<QToolButton*, 3>& widgets, Side side,
+void DisplayMarkers(const std::array<QToolButton*, 3>& widgets, Seat side,
                     const TableState& state) {
   for (std::size_t r = 0; r < widgets.size(); ++r) {
     widgets[r]->setVisible(state.rounds[r].marked[side]);
@@ -83,10 +83,10 @@ void EnableButton(QPushButton* button, bool enabled, QWidget* safe_place) {
   button->setEnabled(enabled);
 }
 
-// The Truco button names the call the user may make next.
+// The Truco button names the call the player may make next.
 void DisplayCallButton(QPushButton* button, const StakeLadder& stake, QWidget* safe_place) {
   button->setText(QString::fromUtf8(CallWord(stake.offered)));
-  EnableButton(button, stake.user_may_call, safe_place);
+  EnableButton(button, stake.south_may_call, safe_place);
 }
 
 }  // namespace
@@ -138,11 +138,12 @@ TableWindow::~TableWindow() = default;
 
 void TableWindow::ConnectControls() {
   const auto acting = [this](Action action) { return [this, action] { Act(action); }; };
+  const auto showing = [this](ShowCommand command) { return [this, command] { Show(command); }; };
   for (int k = 1; k <= 3; ++k) {
-    CardWidget* user_card = controls_.user_hand[k - 1];
-    connect(user_card, &CardWidget::clicked, this, acting(Action::Card(k)));
+    CardWidget* player_card = controls_.player_hand[k - 1];
+    connect(player_card, &CardWidget::clicked, this, acting(Action::Card(k)));
     CardWidget* comp_card = controls_.comp_hand[k - 1];
-    connect(comp_card, &CardWidget::clicked, this, acting(Action::Peek(k)));
+    connect(comp_card, &CardWidget::clicked, this, showing(ShowCommand::Peek(k)));
     comp_card->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(comp_card, &QWidget::customContextMenuRequested, this, [this, comp_card](QPoint pos) {
       motion_.LandAll();
@@ -151,17 +152,17 @@ void TableWindow::ConnectControls() {
   }
   // The first click of a double click on the vira opens the manilhas dialog,
   // which holds the rest of the double click off the table: one dialog.
-  const Action manilhas = Action::Of(ActionKind::ShowManilhas);
-  connect(controls_.virada, &CardWidget::clicked, this, acting(manilhas));
-  connect(controls_.virada, &CardWidget::doubleClicked, this, acting(manilhas));
+  const ShowCommand manilhas = ShowCommand::Of(ShowKind::Manilhas);
+  connect(controls_.virada, &CardWidget::clicked, this, showing(manilhas));
+  connect(controls_.virada, &CardWidget::doubleClicked, this, showing(manilhas));
   for (int r = 1; r <= 3; ++r) {
     connect(controls_.comp_markers[r - 1], &QToolButton::clicked, this,
-            acting(Action::Marker(Side::Computer, r)));
-    connect(controls_.user_markers[r - 1], &QToolButton::clicked, this,
-            acting(Action::Marker(Side::User, r)));
+            showing(ShowCommand::Marker(Seat::North, r)));
+    connect(controls_.player_markers[r - 1], &QToolButton::clicked, this,
+            showing(ShowCommand::Marker(Seat::South, r)));
   }
   connect(controls_.button2, &QPushButton::clicked, this,
-          acting(Action::Of(ActionKind::ShowAbout)));
+          showing(ShowCommand::Of(ShowKind::About)));
   // A call or a run leaves the keyboard on "Sobre", so that no Space can
   // repeat it in the next hand.
   for (const auto& [button, action] : {std::pair{controls_.bt_truco, ActionKind::CallTruco},
@@ -185,12 +186,17 @@ void TableWindow::Act(Action action) {
   if (!revealing_) playback_.Act(action);
 }
 
+void TableWindow::Show(const ShowCommand& command) {
+  motion_.Hurry();
+  if (!revealing_) playback_.Show(command);
+}
+
 void TableWindow::ChainFocus() {
   QWidget* previous = nullptr;
   for (QWidget* control :
-       {static_cast<QWidget*>(controls_.user_hand[0]),
-        static_cast<QWidget*>(controls_.user_hand[1]),
-        static_cast<QWidget*>(controls_.user_hand[2]), static_cast<QWidget*>(controls_.virada),
+       {static_cast<QWidget*>(controls_.player_hand[0]),
+        static_cast<QWidget*>(controls_.player_hand[1]),
+        static_cast<QWidget*>(controls_.player_hand[2]), static_cast<QWidget*>(controls_.virada),
         static_cast<QWidget*>(controls_.button2), static_cast<QWidget*>(controls_.bt_truco),
         static_cast<QWidget*>(controls_.bt_correr)}) {
     if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::TabFocus);
@@ -202,18 +208,18 @@ void TableWindow::ChainFocus() {
 void TableWindow::Display(const TableState& state, const TableLooks& looks) {
   motion_.Showing(state, looks);
   ShowOpponent();
-  DisplayHand(controls_.comp_hand, Side::Computer, state, looks);
-  DisplayHand(controls_.user_hand, Side::User, state, looks);
+  DisplayHand(controls_.comp_hand, Seat::North, state, looks);
+  DisplayHand(controls_.player_hand, Seat::South, state, looks);
   controls_.virada->Display(state.vira, looks.vira, state.started);
-  DisplayPlayed(controls_.comp_slots, Side::Computer, state, looks);
-  DisplayPlayed(controls_.user_slots, Side::User, state, looks);
-  DisplayMarkers(controls_.comp_markers, Side::Computer, state);
-  DisplayMarkers(controls_.user_markers, Side::User, state);
-  DisplayScore(controls_.lbl_eu, state.score_shown[Side::Computer]);
-  DisplayScore(controls_.lbl_voce, state.score_shown[Side::User]);
+  DisplayPlayed(controls_.comp_slots, Seat::North, state, looks);
+  DisplayPlayed(controls_.player_slots, Seat::South, state, looks);
+  DisplayMarkers(controls_.comp_markers, Seat::North, state);
+  DisplayMarkers(controls_.player_markers, Seat::South, state);
+  DisplayScore(controls_.lbl_eu, state.score_shown[Seat::North]);
+  DisplayScore(controls_.lbl_voce, state.score_shown[Seat::South]);
   NameScores(controls_);
   DisplayCallButton(controls_.bt_truco, state.stake, controls_.button2);
-  EnableButton(controls_.bt_correr, state.user_may_run, controls_.button2);
+  EnableButton(controls_.bt_correr, state.south_may_run, controls_.button2);
   speech_.Shown({state, looks});
 }
 
@@ -270,6 +276,10 @@ bool TableWindow::HandleTableKey(const QKeyEvent& event) {
   const TableCommand command = MapKey(press.key, press.modifiers, State());
   if (const std::optional<Action> action = RuleActionOf(command)) {
     Act(*action);
+    return true;
+  }
+  if (const std::optional<ShowCommand> shown = ShowCommandOf(command)) {
+    Show(*shown);
     return true;
   }
   // The table's own commands wait until it is at rest.
@@ -382,8 +392,8 @@ bool TableWindow::MoveAmongCards(const QKeyEvent& event) {
   if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier) return false;
   const int step = event.key() == Qt::Key_Right ? 1 : event.key() == Qt::Key_Left ? -1 : 0;
   if (step == 0) return false;
-  const std::array<QWidget*, 4> row{controls_.user_hand[0], controls_.user_hand[1],
-                                    controls_.user_hand[2], controls_.virada};
+  const std::array<QWidget*, 4> row{controls_.player_hand[0], controls_.player_hand[1],
+                                    controls_.player_hand[2], controls_.virada};
   const auto at = std::find(row.begin(), row.end(), focusWidget());
   if (at == row.end()) return false;
   const int size = static_cast<int>(row.size());

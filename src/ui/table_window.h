@@ -13,10 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "presentation/motion_speeds.h"
 #include "presentation/opponent_seat.h"
 #include "presentation/password_checker.h"
 #include "presentation/table_driver.h"
-#include "presentation/motion_speeds.h"
 #include "ui/password_check.h"
 #include "ui/table_layout.h"
 #include "ui/table_motion.h"
@@ -100,6 +100,8 @@ class TableWindow : public QWidget {
   void Display(const TableState& state, const TableLooks& looks);
   // The player's action at the table, when the window is idle.
   void Act(Action action);
+  // A command that only shows something, likewise.
+  void Show(const ShowCommand& command);
   void OfferBackDesignMenu(const QWidget* card, QPoint pos);
   // F9: the computer's hand turns over, after the password while it is down.
   void RevealComputerHand();

@@ -17,7 +17,7 @@ namespace {
 
 TEST(ArenaSeating, EveryFourGamesCoverEachSeatWithEachFirstLead) {
   for (long first = 0; first < 40; first += 4) {
-    std::set<std::tuple<int, Side>> seen;
+    std::set<std::tuple<int, Seat>> seen;
     for (long g = first; g < first + 4; ++g) {
       const Seating seating = SeatingOf(g, false);
       seen.insert({seating.at_computer, seating.first_lead});

@@ -8,7 +8,6 @@
 
 #include "computer/call_reading.h"
 #include "computer/heuristic_computer.h"
-#include "computer/player_seat.h"
 #include "computer/random_computer.h"
 
 namespace zimbral {
@@ -23,17 +22,16 @@ CallReading ReadingAfterGames(FairComputer& caller, int times) {
   RandomDeals deals(random);
   NoEvents events;
   HeuristicComputer computer;
-  FairPlayerSeat player(caller);
   CallReading reading;
   for (int game = 0; game < 40; ++game) {
     Table table;
     table.Apply(Action::Of(ActionKind::Start), deals, events);
     while (table.Pending().kind != DecisionKind::PlayAgain) {
-      const bool computer_decides = table.Pending().ForComputer();
+      const bool computer_decides = table.Pending().ForNorth();
       if (computer_decides) {
-        for (int time = 0; time < times; ++time) reading.Observe(FairView(table, Side::Computer));
+        for (int time = 0; time < times; ++time) reading.Observe(FairView(table, Seat::North));
       }
-      const Action action = computer_decides ? computer.Decide(table) : player.Decide(table);
+      const Action action = computer_decides ? computer.Decide(table) : caller.Decide(table);
       EXPECT_TRUE(table.Apply(action, deals, events));
     }
   }

@@ -38,8 +38,8 @@ Table HandAtScores(Deal deal, int computer, int player) {
   NoEvents events;
   Table table;
   table.Apply(Action::Of(ActionKind::Start), dealt, events);
-  table.MutableState().score[Side::Computer] = computer;
-  table.MutableState().score[Side::User] = player;
+  table.MutableState().score[Seat::North] = computer;
+  table.MutableState().score[Seat::South] = player;
   table.RunStep(RuleStep::DealNewHand, 0, 0, dealt, events);
   return table;
 }
@@ -50,7 +50,7 @@ constexpr Rank kQueen = 12;
 
 struct Position {
   const char* name;
-  Side seat;             // Difícil's
+  Seat seat;             // Difícil's
   const char* opponent;  // as the arena names it
   std::function<Table()> table;
   Action worse;  // the answer that loses games
@@ -61,7 +61,7 @@ std::vector<Position> Positions() {
   const Action accept = Action::Of(ActionKind::Accept);
   const Action refuse = Action::Of(ActionKind::Refuse);
   return {
-      {"at 11-8 with 5, 4 and 6, vira King: leave the hand", Side::Computer, "heuristic",
+      {"at 11-8 with 5, 4 and 6, vira King: leave the hand", Seat::North, "heuristic",
        [] {
          Table table = HandAtScores({{C(7, Spades), C(kQueen, Hearts), C(2, Clubs)},
                                      {C(5, Diamonds), C(4, Clubs), C(6, Hearts)},
@@ -69,11 +69,11 @@ std::vector<Position> Positions() {
                                     11, 8);
          NoEvents events;
          OneDeal none({});
-         table.RunStep(RuleStep::ComputerTurn, 1, 0, none, events);
+         table.RunStep(RuleStep::NorthTurn, 1, 0, none, events);
          return table;
        },
        accept},
-      {"at 10-8 with 4, 5 and 6, vira Queen: refuse the heuristic's truco", Side::Computer,
+      {"at 10-8 with 4, 5 and 6, vira Queen: refuse the heuristic's truco", Seat::North,
        "heuristic",
        [] {
          Table table = HandAtScores({{C(7, Spades), C(kKing, Hearts), C(2, Clubs)},
@@ -86,7 +86,7 @@ std::vector<Position> Positions() {
          return table;
        },
        accept},
-      {"at 9-10 with King, 3 and 4, vira King: accept random play's truco", Side::User, "random",
+      {"at 9-10 with King, 3 and 4, vira King: accept random play's truco", Seat::South, "random",
        [] {
          Table table = HandAtScores({{C(kKing, Hearts), C(3, Diamonds), C(4, Hearts)},
                                      {C(7, Spades), C(kQueen, Hearts), C(2, Clubs)},
@@ -94,7 +94,7 @@ std::vector<Position> Positions() {
                                     10, 9);
          NoEvents events;
          OneDeal none({});
-         table.RunStep(RuleStep::ComputerTurn, 1, 0, none, events);
+         table.RunStep(RuleStep::NorthTurn, 1, 0, none, events);
          table.Apply(Action::Of(ActionKind::Raise), none, events);
          return table;
        },
@@ -104,7 +104,7 @@ std::vector<Position> Positions() {
 
 // The position with the other side's hidden cards drawn afresh, among the
 // hands it would make the call it made with when it plays by its cards.
-Table Redrawn(const Table& table, Side seat, bool backs_calls, std::mt19937_64& engine) {
+Table Redrawn(const Table& table, Seat seat, bool backs_calls, std::mt19937_64& engine) {
   const FairView view(table, seat);
   const std::optional<Call> call = view.HighestCallBy(view.Other());
   for (;;) {
@@ -114,12 +114,8 @@ Table Redrawn(const Table& table, Side seat, bool backs_calls, std::mt19937_64& 
   }
 }
 
-Action DecideIn(Contender& contender, const Table& table, Side seat) {
-  return seat == Side::Computer ? contender.AsComputer().Decide(table) : contender.AsPlayer().Decide(table);
-}
-
 // Difícil's share of games won from the position after `answer`.
-double WinsAfter(const Position& p, Contender& dificil, Contender& opponent, Action answer) {
+double WinsAfter(const Position& p, Player& dificil, Player& opponent, Action answer) {
   constexpr int kGames = 200;
   std::mt19937_64 engine(17);
   SeededRandom random([] { return 0u; });
@@ -133,9 +129,10 @@ double WinsAfter(const Position& p, Contender& dificil, Contender& opponent, Act
     Table table = Redrawn(p.table(), p.seat, backs_calls, engine);
     table.Apply(answer, deals, events);
     untimed.clear();
-    Contender& computer = p.seat == Side::Computer ? dificil : opponent;
-    Contender& player = p.seat == Side::Computer ? opponent : dificil;
-    const GameResult result = PlayOn(std::move(table), computer, player, deals, {&untimed, &untimed});
+    Player& computer = p.seat == Seat::North ? dificil : opponent;
+    Player& player = p.seat == Seat::North ? opponent : dificil;
+    const GameResult result =
+        PlayOn(std::move(table), computer, player, deals, {&untimed, &untimed});
     won += !result.broken && result.score[p.seat] > 11;
   }
   return static_cast<double>(won) / kGames;
@@ -143,7 +140,7 @@ double WinsAfter(const Position& p, Contender& dificil, Contender& opponent, Act
 
 // Difícil meets the other side for some games first, to learn what its
 // calls tell.
-void GetToKnow(Contender& dificil, Contender& opponent) {
+void GetToKnow(Player& dificil, Player& opponent) {
   SeededRandom random([] { return 0u; });
   RandomDeals deals(random);
   DecisionTimes untimed;
@@ -161,12 +158,12 @@ void GetToKnow(Contender& dificil, Contender& opponent) {
 
 TEST(DificilChoices, NeverGivesTheAnswerThatLosesGames) {
   for (const Position& p : Positions()) {
-    std::unique_ptr<Contender> dificil = Contender::Named("dificil", 11);
-    std::unique_ptr<Contender> opponent = Contender::Named(p.opponent, 12);
+    std::unique_ptr<Player> dificil = ContenderNamed("dificil", 11);
+    std::unique_ptr<Player> opponent = ContenderNamed(p.opponent, 12);
     GetToKnow(*dificil, *opponent);
     const Table table = p.table();
     ASSERT_TRUE(table.IsLegal(p.worse)) << p.name;
-    const Action decided = DecideIn(*dificil, table, p.seat);
+    const Action decided = dificil->Decide(table);
     EXPECT_NE(decided, p.worse) << p.name;
     const double given = WinsAfter(p, *dificil, *opponent, decided);
     const double worse = WinsAfter(p, *dificil, *opponent, p.worse);

@@ -14,7 +14,6 @@
 
 #include "computer/dificil_computer.h"
 #include "computer/heuristic_computer.h"
-#include "computer/player_seat.h"
 #include "computer/random_computer.h"
 #include "game/strength.h"
 
@@ -36,11 +35,11 @@ bool Contains(const std::vector<Card>& cards, Card card) {
 
 // The cards `seat` has not seen: not its own, not the vira, none that lies
 // face up on the table.
-std::vector<Card> NotSeenBy(const TableState& s, Side seat) {
+std::vector<Card> NotSeenBy(const TableState& s, Seat seat) {
   std::vector<Card> seen{s.vira};
   for (const HandCard& card : s.hands[seat]) seen.push_back(card.card);
   for (const Round& round : s.rounds) {
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       if (round.played[side]) seen.push_back(round.card[side]);
     }
   }
@@ -53,7 +52,7 @@ std::vector<Card> NotSeenBy(const TableState& s, Side seat) {
 
 // The table with the other side's held cards replaced by others it may as
 // well hold.
-Table OtherHiddenCards(const Table& table, Side seat, std::mt19937& engine) {
+Table OtherHiddenCards(const Table& table, Seat seat, std::mt19937& engine) {
   Table other = table;
   TableState& s = other.MutableState();
   std::vector<Card> unseen = NotSeenBy(s, seat);
@@ -82,11 +81,6 @@ struct SeededDeals {
   NoEvents events;
 };
 
-// Difícil's decision in either seat.
-Action DecideIn(DificilComputer& dificil, const Table& table, Side seat) {
-  return seat == Side::Computer ? dificil.Decide(table) : FairPlayerSeat(dificil).Decide(table);
-}
-
 // Games between the random and the heuristic player, each seat in turn
 // taken by each; at every decision of a seat, Difícil decides on the table
 // and on tables where the other side holds other cards.
@@ -100,20 +94,19 @@ TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
   for (int game = 0; game < 8; ++game) {
     FairComputer& at_computer = game % 2 == 0 ? static_cast<FairComputer&>(random_player) : heuristic;
     FairComputer& at_player = game % 2 == 0 ? static_cast<FairComputer&>(heuristic) : random_player;
-    FairPlayerSeat player_seat(at_player);
     Table table = seeded.Started();
     while (table.Pending().kind != DecisionKind::PlayAgain) {
-      const Side seat = table.Pending().ForComputer() ? Side::Computer : Side::User;
-      const Action decided = DecideIn(dificil, table, seat);
+      const Seat seat = table.Pending().ForNorth() ? Seat::North : Seat::South;
+      const Action decided = dificil.Decide(table);
       ASSERT_TRUE(table.IsLegal(decided));
       for (int variant = 0; variant < 2; ++variant) {
         const Table other = OtherHiddenCards(table, seat, engine);
         EXPECT_EQ(FairView(other, seat).Hash(), FairView(table, seat).Hash());
-        EXPECT_EQ(DecideIn(dificil, other, seat), decided) << "decision " << positions;
+        EXPECT_EQ(dificil.Decide(other), decided) << "decision " << positions;
       }
       ++positions;
-      const Action action = seat == Side::Computer ? at_computer.Decide(table)
-                                                   : player_seat.Decide(table);
+      const Action action =
+          seat == Seat::North ? at_computer.Decide(table) : at_player.Decide(table);
       ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
   }
@@ -124,7 +117,7 @@ TEST(DificilFairness, HiddenCardsNeverChangeADecision) {
 // the unseen ones add up to the deck.
 TEST(DificilFairness, ViewBlanksOnlyTheHiddenCards) {
   const Table table = SeededDeals(5).Started();
-  for (Side seat : kSides) {
+  for (Seat seat : kSeats) {
     const FairView view(table, seat);
     for (const HandCard& card : view.Seen().hands[Opposite(seat)]) {
       EXPECT_EQ(card, (HandCard{Card{}, 0, true}));
@@ -145,7 +138,7 @@ TEST(DificilFairness, ViewBlanksOnlyTheHiddenCards) {
 // first deal included.
 TEST(FairView, ChoicesAreTheOpenActionsOfTheTableItSees) {
   const auto expect_table_choices = [](const Table& table, const char* where) {
-    for (Side seat : kSides) {
+    for (Seat seat : kSeats) {
       const FairView view(table, seat);
       Table seen = table;
       seen.MutableState() = view.Seen();
@@ -154,9 +147,10 @@ TEST(FairView, ChoicesAreTheOpenActionsOfTheTableItSees) {
       std::vector<Action> expected;
       for (const Action& action : legal) {
         using enum ActionKind;
-        const bool move = std::ranges::count(std::array{PlayCard, CallTruco, Run, Accept, Raise, Refuse},
-                                             action.kind) > 0;
-        if (seat == Side::Computer || move) expected.push_back(action);
+        const bool move =
+            std::ranges::count(std::array{PlayCard, CallTruco, Run, Accept, Raise, Refuse},
+                               action.kind) > 0;
+        if (seat == Seat::North || move) expected.push_back(action);
       }
       const std::vector<Action> listed(view.Choices().begin(), view.Choices().end());
       EXPECT_EQ(listed, expected) << where << ", decision " << int(table.Pending().kind)
@@ -167,19 +161,12 @@ TEST(FairView, ChoicesAreTheOpenActionsOfTheTableItSees) {
   SeededDeals seeded(19);
   RandomComputer computer(8);
   RandomComputer player(9);
-  FairPlayerSeat player_seat(player);
   for (int game = 0; game < 6; ++game) {
     Table table = seeded.Started();
     while (table.Pending().kind != DecisionKind::PlayAgain) {
       expect_table_choices(table, "in play");
-      if (table.Pending().kind == DecisionKind::PlayerTurn) {
-        for (ActionKind dialog : {ActionKind::ShowManilhas, ActionKind::ShowAbout}) {
-          Table shown = table;
-          ASSERT_TRUE(shown.Apply(Action::Of(dialog), seeded.deals, seeded.events));
-          expect_table_choices(shown, "in a dialog");
-        }
-      }
-      const Action action = table.Pending().ForComputer() ? computer.Decide(table) : player_seat.Decide(table);
+      const Action action =
+          table.Pending().ForNorth() ? computer.Decide(table) : player.Decide(table);
       ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
     expect_table_choices(table, "at the game's end");
@@ -192,15 +179,15 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
   using enum CallState;
   struct Case {
     std::array<CallState, 4> ladder;  // truco, six, nine, twelve
-    std::optional<Call> by_user, by_computer;
+    std::optional<Call> by_player, by_computer;
   } cases[] = {
       {{Open, Open, Open, Open}, {}, {}},
-      {{ComputerAccepted, Open, Open, Open}, Call::Truco, {}},
-      {{UserAccepted, Open, Open, Open}, {}, Call::Truco},
-      {{UserAccepted, ComputerAccepted, Open, Open}, Call::Seis, Call::Truco},
+      {{NorthAccepted, Open, Open, Open}, Call::Truco, {}},
+      {{SouthAccepted, Open, Open, Open}, {}, Call::Truco},
+      {{SouthAccepted, NorthAccepted, Open, Open}, Call::Seis, Call::Truco},
       // The player raised back over the computer's truco.
-      {{Open, RaisedByUser, Open, Open}, Call::Seis, Call::Truco},
-      {{ComputerAccepted, UserAccepted, RaisedByUser, Open}, Call::Nove, Call::Seis},
+      {{Open, RaisedBySouth, Open, Open}, Call::Seis, Call::Truco},
+      {{NorthAccepted, SouthAccepted, RaisedBySouth, Open}, Call::Nove, Call::Seis},
   };
   SeededDeals seeded(3);
   Table table = seeded.Started();
@@ -208,16 +195,15 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
     for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
       table.MutableState().stake[call] = c.ladder[static_cast<std::size_t>(call)];
     }
-    const FairView view(table, Side::Computer);
-    EXPECT_EQ(view.HighestCallBy(Side::User), c.by_user);
-    EXPECT_EQ(view.HighestCallBy(Side::Computer), c.by_computer);
+    const FairView view(table, Seat::North);
+    EXPECT_EQ(view.HighestCallBy(Seat::South), c.by_player);
+    EXPECT_EQ(view.HighestCallBy(Seat::North), c.by_computer);
   }
 
   // Random games: the offer in the player's raise dialog and the player's
   // call the computer hears count as made.
   RandomComputer computer(5);
   RandomComputer player(6);
-  FairPlayerSeat player_seat(player);
   int offers = 0;
   int calls = 0;
   for (int game = 0; game < 5; ++game) {
@@ -225,14 +211,15 @@ TEST(FairView, TellsTheHighestCallEachSideMade) {
     while (table.Pending().kind != DecisionKind::PlayAgain) {
       const Decision& pending = table.Pending();
       if (pending.kind == DecisionKind::RaiseOffered) {
-        EXPECT_EQ(FairView(table, Side::User).HighestCallBy(Side::Computer), CallOf(pending.offer));
+        EXPECT_EQ(FairView(table, Seat::South).HighestCallBy(Seat::North), CallOf(pending.offer));
         ++offers;
       }
-      if (pending.kind == DecisionKind::ComputerHearsCall) {
-        EXPECT_EQ(FairView(table, Side::Computer).HighestCallBy(Side::User), table.State().stake.offered);
+      if (pending.kind == DecisionKind::NorthHearsCall) {
+        EXPECT_EQ(FairView(table, Seat::North).HighestCallBy(Seat::South),
+                  table.State().stake.offered);
         ++calls;
       }
-      const Action action = pending.ForComputer() ? computer.Decide(table) : player_seat.Decide(table);
+      const Action action = pending.ForNorth() ? computer.Decide(table) : player.Decide(table);
       ASSERT_TRUE(table.Apply(action, seeded.deals, seeded.events));
     }
   }
@@ -258,18 +245,18 @@ Table TableOf(const LateHand& hand) {
   const Rank manilha = ManilhaRank(7);
   for (std::size_t k = 0; k < 3; ++k) {
     const bool held = k == 2;
-    s.hands[Side::Computer][k] = {hand.computer[k],
-                                  held ? CardStrength(hand.computer[k], manilha) : 0, held};
-    s.hands[Side::User][k] = {hand.user[k], held ? CardStrength(hand.user[k], manilha) : 0, held};
+    s.hands[Seat::North][k] = {hand.computer[k], held ? CardStrength(hand.computer[k], manilha) : 0,
+                               held};
+    s.hands[Seat::South][k] = {hand.user[k], held ? CardStrength(hand.user[k], manilha) : 0, held};
   }
   for (int r = 1; r <= 2; ++r) {
     Round& round = s.RoundAt(r);
-    round.card[Side::Computer] = hand.computer[static_cast<std::size_t>(r - 1)];
-    round.card[Side::User] = hand.user[static_cast<std::size_t>(r - 1)];
+    round.card[Seat::North] = hand.computer[static_cast<std::size_t>(r - 1)];
+    round.card[Seat::South] = hand.user[static_cast<std::size_t>(r - 1)];
     round.played = {{true, true}};
     round.result = r == 1 ? hand.first : hand.second;
-    round.marked[Side::Computer] = round.result == RoundResult::Computer;
-    round.marked[Side::User] = round.result == RoundResult::User;
+    round.marked[Seat::North] = round.result == RoundResult::North;
+    round.marked[Seat::South] = round.result == RoundResult::South;
   }
   s.round_number = 3;
   return table;
@@ -278,12 +265,12 @@ Table TableOf(const LateHand& hand) {
 // The computer's round-3 card, led and lying on the table.
 void ComputerLeadsRoundThree(Table& table) {
   TableState& s = table.MutableState();
-  HandCard& card = s.HandAt(Side::Computer, 3);
-  s.RoundAt(3).card[Side::Computer] = card.card;
-  s.RoundAt(3).played[Side::Computer] = true;
-  s.table_strength[Side::Computer] = card.strength;
+  HandCard& card = s.HandAt(Seat::North, 3);
+  s.RoundAt(3).card[Seat::North] = card.card;
+  s.RoundAt(3).played[Seat::North] = true;
+  s.table_strength[Seat::North] = card.strength;
   card = {card.card, 0, false};
-  s.computer_led_round = true;
+  s.north_led_round = true;
 }
 
 constexpr Card kGato{12, Suit::Clubs};  // the strongest card with a 7 turned
@@ -293,15 +280,15 @@ constexpr Card kGato{12, Suit::Clubs};  // the strongest card with a 7 turned
 Table GatoLeadsRoundThree() {
   Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, kGato},
                          {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, Card{6, Suit::Hearts}},
-                         RoundResult::Computer,
-                         RoundResult::User});
+                         RoundResult::North,
+                         RoundResult::South});
   ComputerLeadsRoundThree(table);
   return table;
 }
 
 struct SoundPlay {
   const char* position;
-  Side seat;
+  Seat seat;
   std::vector<Action> sound;  // every action a sound player may take
 };
 
@@ -319,10 +306,10 @@ std::pair<Table, SoundPlay> Position(int which) {
       // Gato in hand: it cannot lose, so it offers truco.
       Table table = TableOf({{Card{4, Suit::Spades}, Card{6, Suit::Spades}, kGato},
                              {Card{5, Suit::Hearts}, Card{4, Suit::Hearts}, Card{13, Suit::Hearts}},
-                             RoundResult::User,
-                             RoundResult::Computer});
-      table.RunStep(RuleStep::ComputerTurn, 3, 0, deals, events);
-      return {table, {"certain win: offer truco", Side::Computer, {Action::Of(ActionKind::Raise)}}};
+                             RoundResult::South,
+                             RoundResult::North});
+      table.RunStep(RuleStep::NorthTurn, 3, 0, deals, events);
+      return {table, {"certain win: offer truco", Seat::North, {Action::Of(ActionKind::Raise)}}};
     }
     case 1: {
       // Round 1 tied, the player leads a 2 in round 2: the computer's 3
@@ -335,38 +322,41 @@ std::pair<Table, SoundPlay> Position(int which) {
       s.round_number = 2;
       s.RoundAt(2).played = {};
       s.RoundAt(2).marked = {};
-      for (Side side : kSides) s.HandAt(side, 2).held = true;
-      s.HandAt(Side::Computer, 2).strength = 30;
-      s.HandAt(Side::User, 2).strength = 20;
+      for (Seat side : kSeats) s.HandAt(side, 2).held = true;
+      s.HandAt(Seat::North, 2).strength = 30;
+      s.HandAt(Seat::South, 2).strength = 20;
       table.Apply(Action::Card(2), deals, events);
-      return {table, {"certain win: the card that takes the hand", Side::Computer, {Action::Card(2)}}};
+      return {table, {"certain win: the card that takes the hand", Seat::North, {Action::Card(2)}}};
     }
     case 2: {
       // Rounds split; the computer leads round 3 with the Gato while the
       // player calls: it cannot lose, so it accepts.
       Table table = GatoLeadsRoundThree();
       table.Apply(Action::Of(ActionKind::CallTruco), deals, events);
-      return {table, {"certain win: accept the call", Side::Computer, {Action::Of(ActionKind::Accept)}}};
+      return {table,
+              {"certain win: accept the call", Seat::North, {Action::Of(ActionKind::Accept)}}};
     }
     case 3: {
       // The same in the player's seat: the Gato leads against the player's
       // 6 after the computer's truco was taken; calling six only loses more.
       Table table = GatoLeadsRoundThree();
       StakeLadder& stake = table.MutableState().stake;
-      stake[Call::Truco] = CallState::UserAccepted;
+      stake[Call::Truco] = CallState::SouthAccepted;
       stake.offered = Call::Seis;
-      return {table, {"certain loss: no six", Side::User, {card3, Action::Of(ActionKind::Run)}}};
+      return {table, {"certain loss: no six", Seat::South, {card3, Action::Of(ActionKind::Run)}}};
     }
     default: {
       // The player holds the Gato against the computer's 6 in round 3:
       // running gives away a hand it cannot lose.
       Table table = TableOf({{Card{13, Suit::Spades}, Card{4, Suit::Spades}, Card{6, Suit::Hearts}},
                              {Card{4, Suit::Hearts}, Card{5, Suit::Hearts}, kGato},
-                             RoundResult::Computer,
-                             RoundResult::User});
+                             RoundResult::North,
+                             RoundResult::South});
       ComputerLeadsRoundThree(table);
       return {table,
-              {"certain win: play on or call", Side::User, {card3, Action::Of(ActionKind::CallTruco)}}};
+              {"certain win: play on or call",
+               Seat::South,
+               {card3, Action::Of(ActionKind::CallTruco)}}};
     }
   }
 }
@@ -374,11 +364,11 @@ std::pair<Table, SoundPlay> Position(int which) {
 TEST_P(DificilPlaysSoundly, AsAnySoundPlayerWould) {
   const auto [table, sound] = Position(GetParam());
   const DecisionKind expected_decision =
-      sound.seat == Side::Computer ? table.Pending().kind : DecisionKind::PlayerTurn;
+      sound.seat == Seat::North ? table.Pending().kind : DecisionKind::SouthTurn;
   ASSERT_EQ(table.Pending().kind, expected_decision) << sound.position;
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     DificilComputer dificil(seed);
-    const Action decided = DecideIn(dificil, table, sound.seat);
+    const Action decided = dificil.Decide(table);
     EXPECT_TRUE(std::find(sound.sound.begin(), sound.sound.end(), decided) != sound.sound.end())
         << sound.position << ", seed " << seed << ": action kind " << int(decided.kind);
   }

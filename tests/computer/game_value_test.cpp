@@ -67,10 +67,9 @@ TEST(GameValue, AgreesWithGamesPlayedOnFromAScore) {
     int own, other;
   } scores[] = {{11, 8}, {11, 10}, {8, 11}, {10, 7}, {7, 10}};
   for (const Score& score : scores) {
-    std::unique_ptr<Contender> dificil = Contender::Named("dificil", 3);
-    std::unique_ptr<Contender> opponents[] = {Contender::Named("normal", 4),
-                                              Contender::Named("heuristic", 5),
-                                              Contender::Named("random", 6)};
+    std::unique_ptr<Player> dificil = ContenderNamed("dificil", 3);
+    std::unique_ptr<Player> opponents[] = {
+        ContenderNamed("normal", 4), ContenderNamed("heuristic", 5), ContenderNamed("random", 6)};
     SeededRandom random([] { return 0u; });
     RandomDeals deals(random);
     DecisionTimes untimed;
@@ -79,15 +78,15 @@ TEST(GameValue, AgreesWithGamesPlayedOnFromAScore) {
     for (long g = 0; g < kGames; ++g) {
       const Seating seating = SeatingOf(g, false);
       random.Seed(static_cast<std::uint32_t>(1000 + seating.deals));
-      Contender& opponent = *opponents[seating.deals % 3];
-      const Side seat = seating.at_computer == 0 ? Side::Computer : Side::User;
+      Player& opponent = *opponents[seating.deals % 3];
+      const Seat seat = seating.at_computer == 0 ? Seat::North : Seat::South;
       GameStart start{seating.first_lead};
       start.score[seat] = score.own;
       start.score[Opposite(seat)] = score.other;
       untimed.clear();
       const GameResult result =
-          seat == Side::Computer ? PlayGame(*dificil, opponent, deals, {&untimed, &untimed}, start)
-                                 : PlayGame(opponent, *dificil, deals, {&untimed, &untimed}, start);
+          seat == Seat::North ? PlayGame(*dificil, opponent, deals, {&untimed, &untimed}, start)
+                              : PlayGame(opponent, *dificil, deals, {&untimed, &untimed}, start);
       ASSERT_FALSE(result.broken);
       won += result.score[seat] > 11;
     }

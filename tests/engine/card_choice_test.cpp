@@ -14,17 +14,17 @@ class CardChoiceTest : public TableTest {
   // The computer leads round `round` holding only `card`, as hand card `k`,
   // with its raises off: it just plays it.
   void LeadWithOnlyCard(int k, HandCard card, int round) {
-    for (HandCard& held : S().hands[Side::Computer]) held = HandCard{Card{}, 0, false};
-    S().HandAt(Side::Computer, k) = card;
+    for (HandCard& held : S().hands[Seat::North]) held = HandCard{Card{}, 0, false};
+    S().HandAt(Seat::North, k) = card;
     S().raises_off = true;
-    table_.Step(RuleStep::ComputerTurn, round);
+    table_.Step(RuleStep::NorthTurn, round);
   }
 };
 
 void SetHand(TableState& s, int s1, int s2, int s3) {
-  s.HandAt(Side::Computer, 1).strength = s1;
-  s.HandAt(Side::Computer, 2).strength = s2;
-  s.HandAt(Side::Computer, 3).strength = s3;
+  s.HandAt(Seat::North, 1).strength = s1;
+  s.HandAt(Seat::North, 2).strength = s2;
+  s.HandAt(Seat::North, 3).strength = s3;
 }
 
 TEST_F(CardChoiceTest, PickersOnHandsOfThreeTwoOneAndNone) {
@@ -40,7 +40,7 @@ TEST_F(CardChoiceTest, PickersOnHandsOfThreeTwoOneAndNone) {
   };
   for (const Case& c : cases) {
     SetHand(S(), c.c1, c.c2, c.c3);
-    S().table_strength[Side::User] = c.user_table;
+    S().table_strength[Seat::South] = c.user_table;
     const std::string hand = std::to_string(c.c1) + "," + std::to_string(c.c2) + "," +
                              std::to_string(c.c3) + " vs " + std::to_string(c.user_table);
     EXPECT_EQ(PickLeadCard(table_.State()), c.lead) << hand;
@@ -64,13 +64,13 @@ TEST_F(CardChoiceTest, OddScoreLeadsWithTheHighestOnlyInAnOpenFirstRoundWithoutT
                         {6, true, kOpen, kNone, 13},
                         {0, true, kOpen, kNone, 13},
                         {7, false, kOpen, kNone, 13},
-                        {7, true, RoundResult::User, kNone, 13},
-                        {7, true, kOpen, CallState::UserAccepted, 13},
+                        {7, true, RoundResult::South, kNone, 13},
+                        {7, true, kOpen, CallState::SouthAccepted, 13},
                         {13, true, kOpen, kNone, 13}};
   SetHand(S(), 20, 5, 13);
   for (const Case& c : cases) {
-    S().score[Side::Computer] = c.comp_score;
-    S().computer_led_round = c.led_round;
+    S().score[Seat::North] = c.comp_score;
+    S().north_led_round = c.led_round;
     S().RoundAt(1).result = c.round1;
     S().stake[Call::Truco] = c.truco;
     EXPECT_EQ(PickLeadCard(table_.State()), c.lead) << "score " << c.comp_score;
@@ -94,7 +94,7 @@ TEST_F(CardChoiceTest, TheAnswerLosesCheaplyWinsCheaplyOrBeatsOrTies) {
   };
   for (const Case& c : cases) {
     SetHand(S(), c.c1, c.c2, c.c3);
-    S().table_strength[Side::User] = c.user_table;
+    S().table_strength[Seat::South] = c.user_table;
     EXPECT_EQ(PickAnswerCard(table_.State()), c.answer)
         << c.c1 << "," << c.c2 << "," << c.c3 << " vs " << c.user_table;
   }
@@ -104,41 +104,41 @@ TEST_F(CardChoiceTest, AnAnsweredCardDecidesTheRoundAndAPickPlaysTheFirstCardHol
   Rig({"S4", "H5", "D6", "C7", "H7", "D7", "S1"});
   table_.Step(RuleStep::DealNewHand);
   table_.Act(Action::Card(1));  // the 4 meets three 7s: the computer wins with its first 7
-  EXPECT_EQ(S().RoundAt(1).result, RoundResult::Computer);
-  EXPECT_FALSE(S().HandAt(Side::Computer, 1).held);
-  EXPECT_EQ(FaceName(S().RoundAt(1).card[Side::Computer]), "C7");
+  EXPECT_EQ(S().RoundAt(1).result, RoundResult::North);
+  EXPECT_FALSE(S().HandAt(Seat::North, 1).held);
+  EXPECT_EQ(FaceName(S().RoundAt(1).card[Seat::North]), "C7");
 }
 
 TEST_F(CardChoiceTest, ALeadCardMovesFromTheHandToTheTable) {
   LeadWithOnlyCard(2, HandCard{Card{6, Suit::Spades}, 6, true}, 3);
-  EXPECT_EQ(FaceName(S().RoundAt(3).card[Side::Computer]), "S6");
-  EXPECT_TRUE(S().RoundAt(3).played[Side::Computer]);
-  EXPECT_FALSE(Looks().played[Side::Computer][2].face_down);
-  EXPECT_FALSE(S().HandAt(Side::Computer, 2).held);
-  EXPECT_EQ(S().HandAt(Side::Computer, 2).strength, 0);
-  EXPECT_EQ(S().table_strength[Side::Computer], 6);
+  EXPECT_EQ(FaceName(S().RoundAt(3).card[Seat::North]), "S6");
+  EXPECT_TRUE(S().RoundAt(3).played[Seat::North]);
+  EXPECT_FALSE(Looks().played[Seat::North][2].face_down);
+  EXPECT_FALSE(S().HandAt(Seat::North, 2).held);
+  EXPECT_EQ(S().HandAt(Seat::North, 2).strength, 0);
+  EXPECT_EQ(S().table_strength[Seat::North], 6);
 }
 
-TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAUserHoldingEleven) {
+TEST_F(CardChoiceTest, FirstRoundCardLiesFaceDownAgainstAPlayerHoldingEleven) {
   struct Case {
-    int user, comp;
-    bool user_played;
+    int player, comp;
+    bool player_played;
     bool face_down;
   };
   const Case cases[] = {
       {11, 9, false, true}, {11, 9, true, false}, {11, 11, false, false}, {10, 9, false, false}};
   for (const Case& c : cases) {
-    S().score = {{c.comp, c.user}};
-    S().RoundAt(1).played[Side::User] = c.user_played;
+    S().score = {{c.comp, c.player}};
+    S().RoundAt(1).played[Seat::South] = c.player_played;
     LeadWithOnlyCard(1, HandCard{Card{}, 5, true}, 1);
-    EXPECT_EQ(Looks().played[Side::Computer][0].face_down, c.face_down)
-        << c.user << " to " << c.comp;
+    EXPECT_EQ(Looks().played[Seat::North][0].face_down, c.face_down)
+        << c.player << " to " << c.comp;
   }
   // Later rounds are always face up.
-  S().RoundAt(1).played[Side::User] = false;
+  S().RoundAt(1).played[Seat::South] = false;
   S().score = {{9, 11}};
   LeadWithOnlyCard(1, HandCard{Card{}, 5, true}, 2);
-  EXPECT_FALSE(Looks().played[Side::Computer][1].face_down);
+  EXPECT_FALSE(Looks().played[Seat::North][1].face_down);
 }
 
 }  // namespace

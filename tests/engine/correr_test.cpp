@@ -13,18 +13,18 @@ using CorrerTest = TableTest;
 TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
   using enum Call;
   using enum CallState;
-  constexpr CallState O = Open, U = UserAccepted, C = ComputerAccepted, R = RaisedByUser;
+  constexpr CallState O = Open, U = SouthAccepted, C = NorthAccepted, R = RaisedBySouth;
   struct Case {
     Call offered;
     bool may_call;
     CallState truco, seis, nove, doze;
-    int user_score;
+    int player_score;
     int paid;
   };
   const Case cases[] = {
       {Truco, true, O, O, O, O, 0, 1},    // A: no raise
-      {Truco, false, C, O, O, O, 0, 3},   // B: the user's truco accepted
-      {Truco, false, O, O, O, O, 11, 1},  // the user's own 11-point hand
+      {Truco, false, C, O, O, O, 0, 3},   // B: the player's truco accepted
+      {Truco, false, O, O, O, O, 11, 1},  // the player's own 11-point hand
       {Seis, true, U, O, O, O, 0, 3},     // C
       {Seis, false, O, R, O, O, 0, 6},    // D
       {Seis, false, C, C, O, O, 0, 6},    // E
@@ -35,15 +35,15 @@ TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
       {Doze, false, C, C, O, R, 0, 12},   // J: twelve answered in the dialog
   };
   for (const Case& c : cases) {
-    S().score = {{0, c.user_score}};
-    S().user_may_run = true;
+    S().score = {{0, c.player_score}};
+    S().south_may_run = true;
     S().stake.offered = c.offered;
-    S().stake.user_may_call = c.may_call;
+    S().stake.south_may_call = c.may_call;
     S().stake[Truco] = c.truco;
     S().stake[Seis] = c.seis;
     S().stake[Nove] = c.nove;
     S().stake[Doze] = c.doze;
-    S().computer_led_hand = true;  // the user leads the next hand: nothing more happens
+    S().north_led_hand = true;     // the player leads the next hand: nothing more happens
     Answer("Sim");                 // twelve points end the game
     table_.Act(Action::Of(ActionKind::Run));
     const std::string expected = c.paid == 1
@@ -51,22 +51,22 @@ TEST_F(CorrerTest, PaysTheStakeTheOfferedCallTells) {
                                      : "message: " + std::to_string(c.paid) + " Tentos para Mim";
     EXPECT_EQ(TakeTrace().front(), expected) << &c - cases;
     if (c.paid < 12) {
-      EXPECT_EQ(S().score_shown[Side::Computer], c.paid);
+      EXPECT_EQ(S().score_shown[Seat::North], c.paid);
     }
   }
 }
 
 TEST_F(CorrerTest, DisabledButtonDoesNothing) {
   table_.Start();
-  S().user_may_run = false;
+  S().south_may_run = false;
   TakeTrace();
   table_.Act(Action::Of(ActionKind::Run));
   table_.Key(Key::F8, {});
-  EXPECT_EQ(S().score[Side::Computer], 0);
+  EXPECT_EQ(S().score[Seat::North], 0);
   EXPECT_TRUE(TakeTrace().empty());
 }
 
-TEST_F(CorrerTest, TheUserLeadsNextWhenTheComputerLedTheHandOrTheRound) {
+TEST_F(CorrerTest, ThePlayerLeadsNextWhenTheComputerLedTheHandOrTheRound) {
   struct Case {
     bool led_hand, led_round;
     bool computer_leads_next;
@@ -75,13 +75,13 @@ TEST_F(CorrerTest, TheUserLeadsNextWhenTheComputerLedTheHandOrTheRound) {
   for (const Case& c : cases) {
     Rig({"S4", "H5", "D6", "C4", "H1", "H2", "D3"});
     table_.Step(RuleStep::DealNewHand);
-    S().computer_led_hand = c.led_hand;
-    S().computer_led_round = c.led_round;
+    S().north_led_hand = c.led_hand;
+    S().north_led_round = c.led_round;
     Rig({"S4", "H5", "D6", "C4", "H1", "H2", "D3"});
     table_.Act(Action::Of(ActionKind::Run));
-    EXPECT_EQ(S().RoundAt(1).played[Side::Computer], c.computer_leads_next);
-    EXPECT_EQ(S().computer_led_hand, c.computer_leads_next);
-    EXPECT_EQ(S().computer_led_round, c.computer_leads_next);
+    EXPECT_EQ(S().RoundAt(1).played[Seat::North], c.computer_leads_next);
+    EXPECT_EQ(S().north_led_hand, c.computer_leads_next);
+    EXPECT_EQ(S().north_led_round, c.computer_leads_next);
   }
 }
 

@@ -32,25 +32,25 @@ TEST_F(DealTest, FirstShowingClearsTheTableAndDeals) {
   table_.Start();
   const TableState& s = table_.State();
   EXPECT_EQ(TakeTrace(), std::vector<std::string>{"deal: C5 H7 D6 | S12 H2 D13 | vira S1"});
-  EXPECT_EQ(s.score[Side::Computer], 0);
-  EXPECT_EQ(s.score[Side::User], 0);
+  EXPECT_EQ(s.score[Seat::North], 0);
+  EXPECT_EQ(s.score[Seat::South], 0);
   EXPECT_EQ(s.round_number, 1);
   for (const Round& round : s.rounds) {
     EXPECT_EQ(round.result, RoundResult::Open);
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       EXPECT_FALSE(round.played[side]);
       EXPECT_FALSE(round.marked[side]);
     }
   }
-  EXPECT_TRUE(s.HoldsAll(Side::User));
-  EXPECT_TRUE(s.HoldsAll(Side::Computer));
-  for (const CardLooks& looks : Looks().hands[Side::Computer]) EXPECT_TRUE(looks.face_down);
+  EXPECT_TRUE(s.HoldsAll(Seat::South));
+  EXPECT_TRUE(s.HoldsAll(Seat::North));
+  for (const CardLooks& looks : Looks().hands[Seat::North]) EXPECT_TRUE(looks.face_down);
   EXPECT_EQ(s.stake.offered, Call::Truco);
-  EXPECT_TRUE(s.stake.user_may_call);
-  EXPECT_TRUE(s.user_may_run);
+  EXPECT_TRUE(s.stake.south_may_call);
+  EXPECT_TRUE(s.south_may_run);
   EXPECT_EQ(MenuCaption(Looks().menu_checked), "Castelo");
   EXPECT_TRUE(Looks().menu_opens_itself);
-  EXPECT_FALSE(s.computer_led_hand);  // the user leads the first hand
+  EXPECT_FALSE(s.north_led_hand);  // the player leads the first hand
   // Vira Ace: the 2s are manilhas.
   const std::array<Card, 4> manilhas = Manilhas(ManilhaRank(s.vira.rank));
   EXPECT_EQ(FaceName(manilhas[0]), "C2");
@@ -58,29 +58,29 @@ TEST_F(DealTest, FirstShowingClearsTheTableAndDeals) {
   EXPECT_EQ(FaceName(manilhas[2]), "S2");
   EXPECT_EQ(FaceName(manilhas[3]), "D2");
   const std::array<int, 3> computer{11, 60, 13};
-  const std::array<int, 3> user{5, 7, 6};
+  const std::array<int, 3> player{5, 7, 6};
   for (int k = 1; k <= 3; ++k) {
-    EXPECT_EQ(s.HandAt(Side::Computer, k).strength, computer[k - 1]);
-    EXPECT_EQ(s.HandAt(Side::User, k).strength, user[k - 1]);
+    EXPECT_EQ(s.HandAt(Seat::North, k).strength, computer[k - 1]);
+    EXPECT_EQ(s.HandAt(Seat::South, k).strength, player[k - 1]);
   }
 }
 
 TEST_F(DealTest, ElevenPointHandsDisableTheButtons) {
   struct Case {
-    int user, comp;
+    int player, comp;
     bool truco, correr;
   };
   const Case cases[] = {
       {11, 7, false, true}, {4, 11, false, false}, {11, 11, false, false}, {10, 10, true, true}};
   for (const Case& c : cases) {
-    S().score[Side::User] = c.user;
-    S().score[Side::Computer] = c.comp;
+    S().score[Seat::South] = c.player;
+    S().score[Seat::North] = c.comp;
     S().stake.offered = Call::Nove;
     table_.Step(RuleStep::DealNewHand);
-    EXPECT_EQ(S().stake.user_may_call, c.truco) << c.user << " to " << c.comp;
-    EXPECT_EQ(S().user_may_run, c.correr) << c.user << " to " << c.comp;
+    EXPECT_EQ(S().stake.south_may_call, c.truco) << c.player << " to " << c.comp;
+    EXPECT_EQ(S().south_may_run, c.correr) << c.player << " to " << c.comp;
     EXPECT_EQ(S().stake.offered, Call::Truco);
-    EXPECT_EQ(S().score[Side::User], c.user);  // no game end at 11
+    EXPECT_EQ(S().score[Seat::South], c.player);  // no game end at 11
   }
 }
 
@@ -89,18 +89,18 @@ TEST_F(DealTest, ManilhasAreSetBeforeStrengths) {
   Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D11"});
   Rig({"S5", "H6", "D7", "C13", "S6", "C4", "D3"});
   table_.Step(RuleStep::DealNewHand);
-  EXPECT_EQ(S().HandAt(Side::Computer, 1).strength, 70);
+  EXPECT_EQ(S().HandAt(Seat::North, 1).strength, 70);
   table_.Step(RuleStep::DealNewHand);
-  EXPECT_EQ(S().HandAt(Side::Computer, 1).strength, 13);
-  EXPECT_EQ(S().HandAt(Side::Computer, 3).strength, 70);
+  EXPECT_EQ(S().HandAt(Seat::North, 1).strength, 13);
+  EXPECT_EQ(S().HandAt(Seat::North, 3).strength, 70);
 }
 
 TEST_F(DealTest, RedrawsTensAndRepeatsAndComparesTheViraWithAllSix) {
   // Suit draws: 0 Hearts, 1 Clubs, 2 Spades, 3 Diamonds; value draws are value - 1.
   const int draws[] = {
-      0, 7, 0, 0,        // the user's card 1: H8 is never dealt, then H1
-      0, 0, 1, 1,        // the user's card 2: H1 again, then C2
-      2, 9, 2, 2,        // the user's card 3: S10, then S3
+      0, 7, 0, 0,        // the player's card 1: H8 is never dealt, then H1
+      0, 0, 1, 1,        // the player's card 2: H1 again, then C2
+      2, 9, 2, 2,        // the player's card 3: S10, then S3
       3, 3,              // the computer's card 1: D4
       1, 1, 3, 4,        // the computer's card 2: C2 again, then D5
       0, 5,              // the computer's card 3: H6
@@ -110,7 +110,7 @@ TEST_F(DealTest, RedrawsTensAndRepeatsAndComparesTheViraWithAllSix) {
   RandomDeals deals(random);
   const Deal deal = deals.Next();
   std::string text;
-  for (const auto& hand : {deal.user, deal.computer}) {
+  for (const auto& hand : {deal.south, deal.north}) {
     for (Card card : hand) text += FaceName(card) + " ";
   }
   EXPECT_EQ(text + FaceName(deal.vira), "H1 C2 S3 D4 D5 H6 C7");
@@ -137,23 +137,23 @@ TEST_F(DealTest, GameEndAsksToPlayAgain) {
     EXPECT_EQ(TakeTrace(), expected) << c.answer;
     EXPECT_EQ(s.quit_requested, c.quits) << c.answer;
     // The new game is set up whatever the answer; the program ends after the step.
-    EXPECT_EQ(s.score[Side::User], 0);
-    EXPECT_EQ(s.score[Side::Computer], 0);
-    EXPECT_EQ(s.score_shown[Side::Computer], 0);
-    EXPECT_EQ(s.score_shown[Side::User], 0);
-    EXPECT_TRUE(s.stake.user_may_call);
-    EXPECT_TRUE(s.user_may_run);
+    EXPECT_EQ(s.score[Seat::South], 0);
+    EXPECT_EQ(s.score[Seat::North], 0);
+    EXPECT_EQ(s.score_shown[Seat::North], 0);
+    EXPECT_EQ(s.score_shown[Seat::South], 0);
+    EXPECT_TRUE(s.stake.south_may_call);
+    EXPECT_TRUE(s.south_may_run);
   }
 }
 
 TEST_F(DealTest, AnyScoreAboveElevenEndsTheGame) {
-  S().score[Side::Computer] = 13;
-  S().score[Side::User] = 11;
+  S().score[Seat::North] = 13;
+  S().score[Seat::South] = 11;
   Answer("Sim");
   table_.Step(RuleStep::DealNewHand);
   EXPECT_EQ(TakeTrace().front(), "dialog: Jogar Novamente? -> Sim");
-  EXPECT_EQ(S().score[Side::Computer], 0);
-  EXPECT_TRUE(S().stake.user_may_call);  // the new game overrides the 11-point rule
+  EXPECT_EQ(S().score[Seat::North], 0);
+  EXPECT_TRUE(S().stake.south_may_call);  // the new game overrides the 11-point rule
 }
 
 // Over many deals: seven distinct cards of the 40-card deck, each card
@@ -166,8 +166,8 @@ TEST(DealStatistics, EveryCardEquallyLikelyInEveryPosition) {
   std::array<std::array<int, 52>, kPositions> counts{};
   for (int n = 0; n < kDeals; ++n) {
     const Deal deal = deals.Next();
-    const std::array<Card, kPositions> cards{deal.user[0],     deal.user[1],     deal.user[2],
-                                             deal.computer[0], deal.computer[1], deal.computer[2],
+    const std::array<Card, kPositions> cards{deal.south[0], deal.south[1], deal.south[2],
+                                             deal.north[0], deal.north[1], deal.north[2],
                                              deal.vira};
     for (std::size_t p = 0; p < kPositions; ++p) {
       const Card card = cards[p];

@@ -35,15 +35,11 @@ class HandEnd final : public EventSink {
   bool dealt = false;
 };
 
-// Whether the action plays the hand on; the table's commands that only show
-// something or switch the computer's raises, and ending the program, do not.
+// Whether the action plays the hand on; switching the computer's raises and
+// ending the program do not.
 bool PlaysOn(Action action) {
   switch (action.kind) {
     case ActionKind::ToggleRaises:
-    case ActionKind::ShowManilhas:
-    case ActionKind::ShowAbout:
-    case ActionKind::PeekComputerCard:
-    case ActionKind::ClickMarker:
     case ActionKind::Close:
     case ActionKind::Quit: return false;
     default: return true;
@@ -76,7 +72,7 @@ struct Position {
   const char* name;
   std::vector<std::string> cards;  // the player's three, the computer's three, the vira
   int computer_score, player_score;
-  bool computer_leads;
+  bool north_leads;
   long long decisions;
 };
 
@@ -108,7 +104,7 @@ TEST(DecisionCount, EveryMoveOfAHandFromFixedPositions) {
     s.score_shown = s.score;
     HandEnd events;
     table.RunStep(RuleStep::DealNewHand, 0, 0, deals, events);
-    if (p.computer_leads) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, events);
+    if (p.north_leads) table.RunStep(RuleStep::NorthTurn, 1, 0, deals, events);
     EXPECT_EQ(DecisionsToHandEnd(table, deals), p.decisions) << p.name;
   }
 }

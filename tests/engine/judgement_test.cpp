@@ -11,27 +11,27 @@ namespace {
 
 struct Hands {
   std::array<int, 4> comp;  // hand cards 1..3, then the table card
-  std::array<int, 4> user;
+  std::array<int, 4> player;
   int round = 1;
   RoundResult r1 = RoundResult::Open;
   RoundResult r2 = RoundResult::Open;
   int comp_score = 0;
-  int user_score = 0;
+  int player_score = 0;
 };
 
 TableState TableWith(const Hands& h) {
   TableState s;
   for (int k = 1; k <= 3; ++k) {
-    s.HandAt(Side::Computer, k).strength = h.comp[k - 1];
-    s.HandAt(Side::User, k).strength = h.user[k - 1];
+    s.HandAt(Seat::North, k).strength = h.comp[k - 1];
+    s.HandAt(Seat::South, k).strength = h.player[k - 1];
   }
-  s.table_strength[Side::Computer] = h.comp[3];
-  s.table_strength[Side::User] = h.user[3];
+  s.table_strength[Seat::North] = h.comp[3];
+  s.table_strength[Seat::South] = h.player[3];
   s.round_number = h.round;
   s.RoundAt(1).result = h.r1;
   s.RoundAt(2).result = h.r2;
-  s.score[Side::Computer] = h.comp_score;
-  s.score[Side::User] = h.user_score;
+  s.score[Seat::North] = h.comp_score;
+  s.score[Seat::South] = h.player_score;
   return s;
 }
 
@@ -39,10 +39,10 @@ std::string Describe(const Hands& h) {
   std::string text = "comp";
   for (int s : h.comp) text += " " + std::to_string(s);
   text += " user";
-  for (int s : h.user) text += " " + std::to_string(s);
+  for (int s : h.player) text += " " + std::to_string(s);
   return text + " round " + std::to_string(h.round) + " R1 " +
          std::to_string(static_cast<int>(h.r1)) + " R2 " + std::to_string(static_cast<int>(h.r2)) +
-         " score " + std::to_string(h.comp_score) + "-" + std::to_string(h.user_score);
+         " score " + std::to_string(h.comp_score) + "-" + std::to_string(h.player_score);
 }
 
 struct Verdict {
@@ -68,12 +68,12 @@ TEST(Judgement, StrongHandByRound) {
       {{{40, 50, 4, 0}, {}, 1}, false},
       {{{20, 30, 14, 0}, {}, 1}, true},
       {{{20, 14, 13, 0}, {}, 1}, false},
-      {{{40, 0, 5, 0}, {}, 2, RoundResult::Computer}, true},
-      {{{40, 0, 5, 0}, {}, 2, RoundResult::User}, false},
-      {{{5, 0, 14, 0}, {}, 2, RoundResult::Computer}, false},
-      {{{5, 0, 0, 14}, {}, 2, RoundResult::Computer}, true},
-      {{{0, 14, 0, 0}, {}, 3, RoundResult::User, RoundResult::Computer}, true},
-      {{{0, 14, 0, 0}, {}, 3, RoundResult::User, RoundResult::Tie}, false},
+      {{{40, 0, 5, 0}, {}, 2, RoundResult::North}, true},
+      {{{40, 0, 5, 0}, {}, 2, RoundResult::South}, false},
+      {{{5, 0, 14, 0}, {}, 2, RoundResult::North}, false},
+      {{{5, 0, 0, 14}, {}, 2, RoundResult::North}, true},
+      {{{0, 14, 0, 0}, {}, 3, RoundResult::South, RoundResult::North}, true},
+      {{{0, 14, 0, 0}, {}, 3, RoundResult::South, RoundResult::Tie}, false},
   };
   for (const Verdict& c : cases)
     EXPECT_EQ(StrongHand(TableWith(c.hands)), c.expected) << Describe(c.hands);
@@ -82,13 +82,13 @@ TEST(Judgement, StrongHandByRound) {
 TEST(Judgement, TrucoJudgementWhenCallingOrRaising) {
   const Verdict cases[] = {
       {{{50, 60, 4, 0}, {4, 6, 30, 0}}, true},   // two manilhas
-      {{{30, 20, 5, 0}, {4, 6, 30, 0}}, false},  // the user holds two low cards
+      {{{30, 20, 5, 0}, {4, 6, 30, 0}}, false},  // the player holds two low cards
       {{{30, 20, 5, 0}, {12, 13, 6, 0}, 1, RoundResult::Open, RoundResult::Open, 7, 3},
        true},  // ahead by 4 with a low card
       {{{30, 20, 5, 0}, {12, 13, 6, 0}, 1, RoundResult::Open, RoundResult::Open, 5, 3}, false},
       {{{30, 20, 14, 0}, {12, 13, 6, 0}, 1, RoundResult::Open, RoundResult::Open, 5, 3}, true},
-      {{{30, 20, 14, 0}, {12, 13, 6, 0}, 2, RoundResult::User}, false},  // the user took round 1
-      {{{40, 5, 0, 0}, {12, 13, 0, 0}, 2, RoundResult::Computer}, true},
+      {{{30, 20, 14, 0}, {12, 13, 6, 0}, 2, RoundResult::South}, false},  // the player took round 1
+      {{{40, 5, 0, 0}, {12, 13, 0, 0}, 2, RoundResult::North}, true},
   };
   for (const Verdict& c : cases) {
     EXPECT_EQ(TrucoJudgement(TableWith(c.hands), false), c.expected) << Describe(c.hands);
@@ -98,10 +98,10 @@ TEST(Judgement, TrucoJudgementWhenCallingOrRaising) {
 TEST(Judgement, TrucoJudgementWhenAsked) {
   const Verdict cases[] = {
       // After losing round 1, a lead card below an Ace refuses whatever else it holds.
-      {{{70, 0, 13, 0}, {0, 4, 5, 0}, 2, RoundResult::User}, false},
+      {{{70, 0, 13, 0}, {0, 4, 5, 0}, 2, RoundResult::South}, false},
       // With an Ace or better to lead, the comparison decides: false unless round 2 was won.
-      {{{20, 0, 14, 0}, {0, 4, 5, 0}, 2, RoundResult::User}, false},
-      {{{20, 0, 0, 0}, {0, 4, 0, 0}, 3, RoundResult::User, RoundResult::Computer}, true},
+      {{{20, 0, 14, 0}, {0, 4, 5, 0}, 2, RoundResult::South}, false},
+      {{{20, 0, 0, 0}, {0, 4, 0, 0}, 3, RoundResult::South, RoundResult::North}, true},
       {{{30, 20, 6, 0}, {20, 14, 7, 0}}, true},
       {{{70, 5, 4, 0}, {30, 20, 14, 0}}, false},
       // At 11 points: two manilhas or all above an Ace, else the comparison.
@@ -116,7 +116,7 @@ TEST(Judgement, TrucoJudgementWhenAsked) {
 
 TEST(Judgement, NoveJudgement) {
   const Verdict cases[] = {
-      {{{70, 5, 0, 0}, {}, 2, RoundResult::Computer, RoundResult::Open, 2, 9},
+      {{{70, 5, 0, 0}, {}, 2, RoundResult::North, RoundResult::Open, 2, 9},
        true},                        // the Gato and round 1
       {{{70, 40, 4, 0}, {}}, true},  // two manilhas with the Gato
       {{{30, 13, 20, 0}, {}, 1, RoundResult::Open, RoundResult::Open, 8, 4},
@@ -129,16 +129,16 @@ TEST(Judgement, NoveJudgement) {
     EXPECT_EQ(NoveJudgement(TableWith(c.hands)), c.expected) << Describe(c.hands);
 }
 
-TEST(Judgement, OutranksUserByPlacesAndFirstRound) {
+TEST(Judgement, OutranksPlayerByPlacesAndFirstRound) {
   const Verdict cases[] = {
       {{{70, 5, 4, 0}, {30, 20, 14, 0}}, false},  // one place of four
       {{{30, 20, 6, 0}, {20, 14, 7, 0}}, true},   // two places
-      {{{70, 5, 4, 0}, {30, 20, 14, 0}, 2, RoundResult::Computer}, true},
-      {{{30, 20, 6, 0}, {20, 14, 7, 0}, 2, RoundResult::Tie}, false},   // a tied first round
-      {{{0, 0, 0, 0}, {0, 0, 0, 0}, 2, RoundResult::Computer}, false},  // empty places do not count
+      {{{70, 5, 4, 0}, {30, 20, 14, 0}, 2, RoundResult::North}, true},
+      {{{30, 20, 6, 0}, {20, 14, 7, 0}, 2, RoundResult::Tie}, false},  // a tied first round
+      {{{0, 0, 0, 0}, {0, 0, 0, 0}, 2, RoundResult::North}, false},    // empty places do not count
   };
   for (const Verdict& c : cases)
-    EXPECT_EQ(OutranksUser(TableWith(c.hands)), c.expected) << Describe(c.hands);
+    EXPECT_EQ(OutranksPlayer(TableWith(c.hands)), c.expected) << Describe(c.hands);
 }
 
 }  // namespace

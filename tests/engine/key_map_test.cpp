@@ -51,9 +51,9 @@ TEST(KeyMap, ShortcutsNeedNoModifiersAndAControlThatTakesClicks) {
     EXPECT_EQ(MapKey(c.key, c.modifiers, state), c.command) << static_cast<int>(c.key);
   }
 
-  state.HandAt(Side::User, 2).held = false;
-  state.stake.user_may_call = false;
-  state.user_may_run = false;
+  state.HandAt(Seat::South, 2).held = false;
+  state.stake.south_may_call = false;
+  state.south_may_run = false;
   EXPECT_EQ(MapKey(Key::F3, none, state), TableCommand::None);
   EXPECT_EQ(MapKey(Key::F7, none, state), TableCommand::None);
   EXPECT_EQ(MapKey(Key::F8, none, state), TableCommand::None);

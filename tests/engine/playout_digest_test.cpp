@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "computer/normal_computer.h"
+#include "game/game_record.h"
 #include "default_password_in_the_clear.h"
 #include "playout_digests.h"
 #include "random_actions.h"
@@ -75,7 +76,25 @@ std::vector<std::string> TracedFields() {
   return names;
 }
 
-std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fields) {
+// The rules' events of a game, each with the table right after it.
+class HeardEvents final : public EventSink {
+ public:
+  void Happened(const Event& event, const Table& table) override {
+    heard.push_back({event, table.State(), table.Pending()});
+  }
+  struct Heard {
+    Event event;
+    TableState state;
+    Decision pending;
+    friend bool operator==(const Heard&, const Heard&) = default;
+  };
+  std::vector<Heard> heard;
+};
+
+// The trace of the game played for `seed`; with `record` and `events`, also
+// the game's record and the rules' events.
+std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fields,
+                        GameRecord* record = nullptr, HeardEvents* events = nullptr) {
   std::mt19937 chance(seed);
   const auto pick = [&](int count) {
     return std::uniform_int_distribution<int>(0, count - 1)(chance);
@@ -86,6 +105,7 @@ std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fiel
   NormalComputer computer;
   const DefaultPasswordInTheClear password;
   ScriptedTable table(trace, deals, computer, password);
+  table.Driver().WatchRules(events);
   // Esc ends the program: the improvised player presses it seldom.
   table.SetImproviser([&](const std::vector<std::string>& fitting) {
     const auto any = [&] { return fitting[static_cast<std::size_t>(pick(int(fitting.size())))]; };
@@ -102,6 +122,7 @@ std::string PlayedTrace(std::uint32_t seed, const std::vector<std::string>& fiel
     }
     trace << '\n';
   }
+  if (record) *record = table.Driver().Record();
   return trace.str();
 }
 
@@ -121,6 +142,26 @@ TEST(PlayoutDigest, FixedSeedsPlayAsTheyAlwaysHave) {
   std::cout << lines << " trace lines\n";
   EXPECT_EQ(differing, 0) << "seeds that now play differently; the digests of today:\n"
                           << actual.str();
+}
+
+// Each game of the safety net, replayed from its record on a fresh table,
+// tells the same events with the same table after each.
+TEST(PlayoutDigest, EachGameReplaysFromItsRecordEventForEvent) {
+  const std::vector<std::string> fields = TracedFields();
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < kPlayoutDigests.size(); ++i) {
+    GameRecord record;
+    HeardEvents played;
+    const std::string trace = PlayedTrace(i + 1, fields, &record, &played);
+    ASSERT_EQ(std::hash<std::string>{}(trace), kPlayoutDigests[i]) << "seed " << i + 1;
+    Table table;
+    HeardEvents replayed;
+    ASSERT_TRUE(record.ReplayOn(table, replayed)) << "seed " << i + 1;
+    ASSERT_EQ(replayed.heard.size(), played.heard.size()) << "seed " << i + 1;
+    EXPECT_TRUE(replayed.heard == played.heard) << "seed " << i + 1;
+    bytes += record.Bytes().size();
+  }
+  std::cout << bytes << " record bytes\n";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void RandomInput(ScriptedTable& table, Pick&& pick) {
   } else if (roll < 75) {
     table.Key(Key::F7, Modifiers{pick(2) == 0, false, false});
   } else if (roll < 79) {
-    if (s.user_may_run) table.Act(Action::Of(ActionKind::Run));
+    if (s.south_may_run) table.Act(Action::Of(ActionKind::Run));
   } else if (roll < 81) {
     table.Key(Key::F8, none);
   } else if (roll < 84) {
@@ -37,14 +37,14 @@ void RandomInput(ScriptedTable& table, Pick&& pick) {
   } else if (roll < 89) {
     table.Key(Key::F5, none);
   } else if (roll < 90) {
-    table.Act(Action::Of(ActionKind::ShowAbout));
+    table.Show(ShowCommand::Of(ShowKind::About));
   } else if (roll < 93) {
     const int marker = pick(6);  // the computer's three, then the player's
-    table.Act(Action::Marker(marker < 3 ? Side::Computer : Side::User, marker % 3 + 1));
+    table.Show(ShowCommand::Marker(marker < 3 ? Seat::North : Seat::South, marker % 3 + 1));
   } else if (roll < 96) {
     table.Menu(pick(7));
   } else if (roll < 99) {
-    table.Act(Action::Peek(1 + pick(3)));
+    table.Show(ShowCommand::Peek(1 + pick(3)));
   } else if (pick(20) == 0) {
     table.Act(Action::Of(ActionKind::Close));
   }

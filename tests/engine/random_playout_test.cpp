@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "computer/normal_computer.h"
+#include "game/referee.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -39,7 +40,7 @@ class CountingEvents final : public EventSink {
     }
   }
 
-  PerSide<int> announced{};  // the points announced in the step, per side
+  PerSeat<int> announced{};  // the points announced in the step, per side
   int shown_in_step = 0;
   int games_ended = 0;
   long long deals = 0;
@@ -50,7 +51,7 @@ class CountingEvents final : public EventSink {
   void CheckDeal(const TableState& s) {
     ++deals;
     std::vector<Card> cards{s.vira};
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       for (const HandCard& card : s.hands[side]) cards.push_back(card.card);
     }
     std::set<std::pair<int, int>> seen;
@@ -70,28 +71,28 @@ class CountingEvents final : public EventSink {
 void CheckTable(const Table& table) {
   const TableState& s = table.State();
   for (int k = 1; k <= 3; ++k) {
-    const HandCard& card = s.HandAt(Side::Computer, k);
+    const HandCard& card = s.HandAt(Seat::North, k);
     EXPECT_EQ(card.held, card.strength != 0) << "card " << k;
   }
   EXPECT_GE(s.round_number, 1);
   EXPECT_LE(s.round_number, 3);
-  EXPECT_FALSE(s.stake.offered == Call::Doze && s.stake.user_may_call);
+  EXPECT_FALSE(s.stake.offered == Call::Doze && s.stake.south_may_call);
   if (s.quit_requested) {
     EXPECT_EQ(table.Pending().kind, DecisionKind::Over);
     return;
   }
-  EXPECT_EQ(table.Pending().kind, DecisionKind::PlayerTurn);
-  EXPECT_EQ(s.score_shown[Side::Computer], s.score[Side::Computer]);
-  EXPECT_EQ(s.score_shown[Side::User], s.score[Side::User]);
-  EXPECT_LE(s.score[Side::Computer], 11);
-  EXPECT_LE(s.score[Side::User], 11);
+  EXPECT_EQ(table.Pending().kind, DecisionKind::SouthTurn);
+  EXPECT_EQ(s.score_shown[Seat::North], s.score[Seat::North]);
+  EXPECT_EQ(s.score_shown[Seat::South], s.score[Seat::South]);
+  EXPECT_LE(s.score[Seat::North], 11);
+  EXPECT_LE(s.score[Seat::South], 11);
   // It is the player's move: a card to play, and the computer's lead card
   // on the table when it led the round.
-  EXPECT_TRUE(s.HoldsAny(Side::User));
-  if (s.computer_led_round) {
-    EXPECT_TRUE(s.CurrentRound().played[Side::Computer]);
-    EXPECT_GT(s.table_strength[Side::Computer], 0);
-    EXPECT_FALSE(s.CurrentRound().played[Side::User]);
+  EXPECT_TRUE(s.HoldsAny(Seat::South));
+  if (s.north_led_round) {
+    EXPECT_TRUE(s.CurrentRound().played[Seat::North]);
+    EXPECT_GT(s.table_strength[Seat::North], 0);
+    EXPECT_FALSE(s.CurrentRound().played[Seat::South]);
   }
 }
 
@@ -129,23 +130,25 @@ TEST(RandomPlayout, ThousandsOfGamesKeepTheTableSound) {
     SeededRandom random([seed] { return seed; });
     RandomDeals deals(random);
     Table table;
-    table.Apply(Action::Of(ActionKind::Start), deals, events, &computer);
+    Referee referee;
+    referee.Sit(Seat::North, &computer);
+    referee.Act(table, Action::Of(ActionKind::Start), deals, events);
     CheckTable(table);
     for (int step = 0; step < 5000 && table.Pending().kind != DecisionKind::Over; ++step) {
-      const PerSide<int> before = table.State().score;
+      const PerSeat<int> before = table.State().score;
       const int ended_before = events.games_ended;
       events.announced = {};
       events.shown_in_step = 0;
       // The player acts, and answers every dialog, until back at the table.
       do {
         const Action action = RandomOpenAction(table, chance);
-        ASSERT_TRUE(table.Apply(action, deals, events, &computer));
+        ASSERT_TRUE(referee.Act(table, action, deals, events));
       } while (table.Pending().InDialog());
       ASSERT_LT(events.shown_in_step, 100) << "a step that does not end";
       CheckTable(table);
       if (events.games_ended == ended_before && !table.State().quit_requested) {
         // Within a game scores only grow, by exactly what was announced.
-        for (Side side : kSides) {
+        for (Seat side : kSeats) {
           EXPECT_EQ(table.State().score[side] - before[side], events.announced[side]);
         }
       }

@@ -17,14 +17,14 @@ TEST_F(ScoringTest, StakeFollowsTheHighestStateInForce) {
     int stake;
   };
   const Case cases[] = {{Open, Open, Open, Open, 1},
-                        {UserAccepted, Open, Open, Open, 3},
-                        {ComputerAccepted, Open, Open, Open, 3},
-                        {ComputerAccepted, RaisedByUser, Open, Open, 6},
-                        {Open, ComputerAccepted, Open, Open, 6},
-                        {Open, Open, RaisedByUser, Open, 9},
-                        {ComputerAccepted, UserAccepted, ComputerAccepted, Open, 9},
-                        {UserAccepted, ComputerAccepted, UserAccepted, RaisedByUser, 12},
-                        {Open, Open, Open, RaisedByUser, 12}};
+                        {SouthAccepted, Open, Open, Open, 3},
+                        {NorthAccepted, Open, Open, Open, 3},
+                        {NorthAccepted, RaisedBySouth, Open, Open, 6},
+                        {Open, NorthAccepted, Open, Open, 6},
+                        {Open, Open, RaisedBySouth, Open, 9},
+                        {NorthAccepted, SouthAccepted, NorthAccepted, Open, 9},
+                        {SouthAccepted, NorthAccepted, SouthAccepted, RaisedBySouth, 12},
+                        {Open, Open, Open, RaisedBySouth, 12}};
   for (const Case& c : cases) {
     StakeLadder stake;
     stake[Call::Truco] = c.truco;
@@ -36,9 +36,9 @@ TEST_F(ScoringTest, StakeFollowsTheHighestStateInForce) {
 }
 
 TEST_F(ScoringTest, AwardsAddAndAnnounceWithoutTouchingTheLabels) {
-  S().score[Side::Computer] = 10;
+  S().score[Seat::North] = 10;
   table_.Step(RuleStep::AwardStake, 0);
-  S().stake[Call::Truco] = CallState::ComputerAccepted;
+  S().stake[Call::Truco] = CallState::NorthAccepted;
   table_.Step(RuleStep::AwardStake, 1);
   table_.Step(RuleStep::AwardPoints, 0, 3);
   table_.Step(RuleStep::AwardPoints, 1, 12);
@@ -47,18 +47,18 @@ TEST_F(ScoringTest, AwardsAddAndAnnounceWithoutTouchingTheLabels) {
             (std::vector<std::string>{"message: 1 Tento para Mim", "message: 3 Tentos para Você",
                                       "message: 3 Tentos para Mim", "message: 12 Tentos para Você",
                                       "message: 1 Tento para Você"}));
-  EXPECT_EQ(S().score[Side::Computer], 14);  // a score may pass 12 before the game ends
-  EXPECT_EQ(S().score[Side::User], 16);
-  EXPECT_EQ(S().score_shown[Side::Computer], 0);
-  EXPECT_EQ(S().score_shown[Side::User], 0);
+  EXPECT_EQ(S().score[Seat::North], 14);  // a score may pass 12 before the game ends
+  EXPECT_EQ(S().score[Seat::South], 16);
+  EXPECT_EQ(S().score_shown[Seat::North], 0);
+  EXPECT_EQ(S().score_shown[Seat::South], 0);
 }
 
 TEST_F(ScoringTest, ScoresStayWithinWhatAGameCanReach) {
-  S().score[Side::User] = 20;
+  S().score[Seat::South] = 20;
   table_.Step(RuleStep::AwardPoints, 1, 12);
-  EXPECT_EQ(S().score[Side::User], kMaxScore);
+  EXPECT_EQ(S().score[Seat::South], kMaxScore);
   table_.Step(RuleStep::AwardPoints, 1, -40);
-  EXPECT_EQ(S().score[Side::User], kMinScore);
+  EXPECT_EQ(S().score[Seat::South], kMinScore);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class TableTest : public ::testing::Test {
   TableState& S() { return table_.MutableState(); }
   const TableLooks& Looks() const { return table_.Driver().Looks(); }
 
-  // Queues the next deal: the user's three, the computer's three, the vira.
+  // Queues the next deal: the player's three, the computer's three, the vira.
   void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(deals_.Rig(names)); }
   void Answer(const std::string& word, const std::string& text = {}) {
     table_.Queue({word, text, 0, {}});

@@ -16,15 +16,15 @@ TEST(MessageDescriptions, TheComputersWordsAreSaidToBeItsAndThePlayersAreNot) {
     Message message;
     const char* description;
   } cases[] = {
-      {{MessageId::Points, Side::Computer, 3}, "3 pontos para o computador."},
-      {{MessageId::Points, Side::Computer, 1}, "1 ponto para o computador."},
-      {{MessageId::Points, Side::User, 6}, "6 pontos para você."},
-      {{MessageId::ComputerWonRound, Side::User, 2}, "O computador ganhou a segunda."},
+      {{MessageId::Points, Seat::North, 3}, "3 pontos para o computador."},
+      {{MessageId::Points, Seat::North, 1}, "1 ponto para o computador."},
+      {{MessageId::Points, Seat::South, 6}, "6 pontos para você."},
+      {{MessageId::ComputerWonRound, Seat::South, 2}, "O computador ganhou a segunda."},
       {{MessageId::ComputerRefusesEleven},
        "O computador não joga a mão de onze e lhe dá um ponto."},
       {{MessageId::ComputerAccepts}, "O computador aceita."},
       {{MessageId::ComputerRuns}, "O computador corre."},
-      {{MessageId::PlayerWonRound, Side::User, 1}, ""},
+      {{MessageId::PlayerWonRound, Seat::South, 1}, ""},
       {{MessageId::Tie}, ""},
   };
   for (const auto& c : cases) {

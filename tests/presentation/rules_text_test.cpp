@@ -100,27 +100,27 @@ const Claim kClaims[] = {
        ASSERT_TRUE(driver.Act(Action::Of(ActionKind::CallTruco), events));
        EXPECT_EQ(driver.State().stake.Stake(), 3);
        EXPECT_EQ(driver.State().stake.offered, Call::Truco);
-       EXPECT_FALSE(driver.State().stake.user_may_call);
+       EXPECT_FALSE(driver.State().stake.south_may_call);
      }},
     {"A mão de onze", "Se os dois têm 11, ninguém pode correr e quem ganhar a mão leva 3 pontos",
      [](TableDriver& driver, EventSink& events, Deals& deals) {
        DealAtScores(driver, events, deals, 11, 11);
-       EXPECT_FALSE(driver.State().user_may_run);
+       EXPECT_FALSE(driver.State().south_may_run);
        PlayerTakesTheHand(driver, events);
-       EXPECT_EQ(driver.State().score[Side::User], 14);
+       EXPECT_EQ(driver.State().score[Seat::South], 14);
      }},
     {"A mão de onze", "O lado que tem 11 e ganha a mão leva 1 ponto",
      [](TableDriver& driver, EventSink& events, Deals& deals) {
        DealAtScores(driver, events, deals, 11, 5);
        PlayerTakesTheHand(driver, events);
-       EXPECT_EQ(driver.State().score[Side::User], 12);
+       EXPECT_EQ(driver.State().score[Seat::South], 12);
      }},
     {"A mão de onze", "o outro lado, se ganhar, leva 3",
      [](TableDriver& driver, EventSink& events, Deals& deals) {
        DealAtScores(driver, events, deals, 5, 11);
-       EXPECT_FALSE(driver.State().user_may_run);
+       EXPECT_FALSE(driver.State().south_may_run);
        PlayerTakesTheHand(driver, events);
-       EXPECT_EQ(driver.State().score[Side::User], 8);
+       EXPECT_EQ(driver.State().score[Seat::South], 8);
      }},
     {"Rodadas e empates", "depois de um empate, começa você",
      [](TableDriver& driver, EventSink& events, Deals& deals) {
@@ -129,11 +129,11 @@ const Claim kClaims[] = {
                   {{{5, Suit::Hearts}, {4, Suit::Hearts}, {4, Suit::Spades}}},
                   {13, Suit::Spades}});
        ASSERT_TRUE(driver.Act(Action::Of(ActionKind::Run), events));
-       ASSERT_TRUE(driver.State().RoundAt(1).played[Side::Computer]);
+       ASSERT_TRUE(driver.State().RoundAt(1).played[Seat::North]);
        ASSERT_TRUE(driver.Act(Action::Card(1), events));
        EXPECT_EQ(driver.State().RoundAt(1).result, RoundResult::Tie);
        EXPECT_TRUE(driver.AtPlayerTurn());
-       EXPECT_FALSE(driver.State().RoundAt(2).played[Side::Computer]);
+       EXPECT_FALSE(driver.State().RoundAt(2).played[Seat::North]);
      }},
 };
 

@@ -8,8 +8,8 @@
 
 #include <deque>
 
-#include "game/computer_player.h"
 #include "game/deal_source.h"
+#include "game/player.h"
 #include "game/table.h"
 
 namespace zimbral {
@@ -36,19 +36,18 @@ class Deals final : public DealSource {
 
 // Plays its first card held, takes every call and hand at 11, and offers
 // truco only when told to.
-class ScriptedComputer final : public ComputerPlayer {
+class ScriptedComputer final : public Player {
  public:
   bool offers_truco = false;
 
   Action Decide(const Table& table) override {
     switch (table.Pending().kind) {
-      case DecisionKind::ComputerMayOffer:
+      case DecisionKind::NorthMayOffer:
         return Action::Of(offers_truco ? ActionKind::Raise : ActionKind::Pass);
-      case DecisionKind::ComputerLeads:
-      case DecisionKind::ComputerAnswers:
+      case DecisionKind::NorthLeads:
+      case DecisionKind::NorthAnswers:
         for (int k = 1; k <= 3; ++k) {
-          if (table.State().HandAt(Side::Computer, k).held)
-            return {ActionKind::PlayCard, std::uint8_t(k), Side::Computer};
+          if (table.State().HandAt(Seat::North, k).held) return Action::Card(k);
         }
         return Action::Of(ActionKind::Pass);
       default: return Action::Of(ActionKind::Accept);

@@ -148,8 +148,8 @@ TEST_F(SpokenEventsTest, TheTurnPassingToThePlayerIsSaidOnce) {
               {13, Suit::Diamonds}});
   Start();
   EXPECT_EQ(settled(), Heard{"Sua vez."});
-  Act(Action::Of(ActionKind::ShowManilhas));
-  Act(Action::Of(ActionKind::Dismiss));
+  ASSERT_TRUE(driver_.Show(ShowCommand::Of(ShowKind::Manilhas), listener_));
+  driver_.CloseShown(ActionKind::Dismiss, listener_);
   EXPECT_EQ(settled(), Heard{});
   Act(Action::Card(1));  // the player takes the first round and leads the second
   EXPECT_EQ(settled(), Heard{"Sua vez."});
@@ -198,8 +198,8 @@ TEST_F(SpokenEventsTest, TheHandAtElevenIsToldWithItsWorthAndHowToLeaveIt) {
 // named once, when it turns up; the rules turn it up again at every card.
 TEST_F(SpokenEventsTest, ACardLedFaceDownIsNamedOnceWhenItTurnsUp) {
   Start();
-  driver_.MutableRules().MutableState().score[Side::User] = 11;
-  driver_.MutableRules().MutableState().score_shown[Side::User] = 11;
+  driver_.MutableRules().MutableState().score[Seat::South] = 11;
+  driver_.MutableRules().MutableState().score_shown[Seat::South] = 11;
   Act(Action::Of(ActionKind::Run));  // the computer leads the hand at 11
   const Heard dealt = listener_.Heard();
   ASSERT_FALSE(dealt.empty());

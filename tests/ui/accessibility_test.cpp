@@ -95,7 +95,7 @@ TEST(CardViewAccessibility, AFaceDownCardGivesNothingAwayUntilItTurns) {
 class TableAccessibility : public TableWindowTest {};
 
 TEST_F(TableAccessibility, TheTableIsAWindowWhoseControlsAreAllNamed) {
-  Rig(kFirstHand);  // the user holds S1 C4 H5, the computer H13 D12 H12, the vira S7
+  Rig(kFirstHand);  // the player holds S1 C4 H5, the computer H13 D12 H12, the vira S7
   Start();
   EXPECT_EQ(Read(&window_)->role(), QAccessible::Window);
   EXPECT_EQ(NameOf(&window_), QStringLiteral("Zimbral"));

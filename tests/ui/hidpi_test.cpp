@@ -67,7 +67,8 @@ TEST(HiDpi, TheRoundMarkersAreDrawnAsVectorsAtThePixelRatio) {
   const struct {
     QToolButton* marker;
     const char* picture;
-  } markers[] = {{controls.comp_markers[0], "hand-right"}, {controls.user_markers[0], "hand-left"}};
+  } markers[] = {{controls.comp_markers[0], "hand-right"},
+                 {controls.player_markers[0], "hand-left"}};
   for (const auto& m : markers) {
     m.marker->show();
     const QImage drawn = m.marker->grab().toImage().convertToFormat(QImage::Format_RGB32);

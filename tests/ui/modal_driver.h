@@ -50,7 +50,7 @@ inline void WhenModalOpens(DialogAction action) {
   });
 }
 
-// A key typed as the user types it: to the widget that has the focus.
+// A key typed as the player types it: to the widget that has the focus.
 inline DialogAction TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   return [key, modifiers](QDialog* dialog) {
     QWidget* focus = QApplication::focusWidget();

@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
   QObject::connect(&answerer, &QTimer::timeout, &AnswerOpenDialog);
   answerer.start(20);
 
-  // The user leads an Ace; the computer takes round 1 with a manilha and
+  // The player leads an Ace; the computer takes round 1 with a manilha and
   // offers truco, which is taken, then takes the hand. In the next hand the
-  // computer leads its three and the user's five, a manilha, beats it.
+  // computer leads its three and the player's five, a manilha, beats it.
   RiggedDeals deals;
   deals.Rig({"S1", "C4", "H5", "H13", "D12", "H12", "S7"});
   deals.Rig({"S5", "H6", "C7", "H1", "C3", "S13", "D4"});

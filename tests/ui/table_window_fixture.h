@@ -56,7 +56,7 @@ class TableWindowTest : public ::testing::Test {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " dialog(s) expected but never opened";
   }
 
-  // Queues a deal: the user's three cards, the computer's three, the vira.
+  // Queues a deal: the player's three cards, the computer's three, the vira.
   void Rig(const std::vector<std::string>& names) { ASSERT_TRUE(deals_.Rig(names)); }
 
   // Shows the window, which deals the first hand.
@@ -134,9 +134,9 @@ class TableWindowTest : public ::testing::Test {
   QStringList seen_;
 };
 
-// The hands of the typical game: the user leads an Ace, the computer takes
+// The hands of the typical game: the player leads an Ace, the computer takes
 // round 1 with a manilha and offers truco; in the next hand the computer
-// leads its three and the user answers with the five, a manilha.
+// leads its three and the player answers with the five, a manilha.
 inline const std::vector<std::string> kFirstHand{"S1", "C4", "H5", "H13", "D12", "H12", "S7"};
 inline const std::vector<std::string> kSecondHand{"S5", "H6", "C7", "H1", "C3", "S13", "D4"};
 

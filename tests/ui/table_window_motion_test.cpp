@@ -107,8 +107,8 @@ TEST_F(TableMotionTest, InputDuringAMotionLandsTheCardAndActsWhileTheAnswerStill
 
   QTest::keyClick(KeyTarget(), Qt::Key_F3);
   const TableState& state = window_.State();
-  EXPECT_EQ(state.RoundAt(1).result, RoundResult::User);
-  EXPECT_TRUE(state.rounds[1].played[Side::User]) << "the key did not play the second card";
+  EXPECT_EQ(state.RoundAt(1).result, RoundResult::South);
+  EXPECT_TRUE(state.rounds[1].played[Seat::South]) << "the key did not play the second card";
   EXPECT_FALSE(Control<CardWidget>("pSua")->Away());
   EXPECT_TRUE(Control<CardWidget>("pMinha")->Away()) << "the computer's answer did not fly";
   EXPECT_EQ(Shown("sCarta02"), QStringLiteral("D4"))

@@ -33,7 +33,7 @@ class TablePlayTest : public TableWindowTest {
     const char* const played[2][3] = {{"pMinha", "sMinha", "tMinha"}, {"pSua", "sSua", "tSua"}};
     const char* const markers[2][3] = {{"PrimeiraMinha", "SegundaMinha", "TerceiraMinha"},
                                        {"PrimeiraSua", "SegundaSua", "TerceiraSua"}};
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       const auto s = static_cast<std::size_t>(side);
       for (std::size_t k = 0; k < 3; ++k) {
         const HandCard& hand = state.hands[side][k];
@@ -45,15 +45,15 @@ class TablePlayTest : public TableWindowTest {
       }
     }
     expect_card("Virada", state.vira, looks.vira, true);
-    EXPECT_EQ(Control<QLabel>("LblEu")->text().toInt(), state.score_shown[Side::Computer]);
-    EXPECT_EQ(Control<QLabel>("LblVoce")->text().toInt(), state.score_shown[Side::User]);
+    EXPECT_EQ(Control<QLabel>("LblEu")->text().toInt(), state.score_shown[Seat::North]);
+    EXPECT_EQ(Control<QLabel>("LblVoce")->text().toInt(), state.score_shown[Seat::South]);
     EXPECT_EQ(Control<QPushButton>("BtTruco")->text().toStdString(), CallWord(state.stake.offered));
-    EXPECT_EQ(Control("BtTruco")->isEnabled(), state.stake.user_may_call);
-    EXPECT_EQ(Control("BtCorrer")->isEnabled(), state.user_may_run);
+    EXPECT_EQ(Control("BtTruco")->isEnabled(), state.stake.south_may_call);
+    EXPECT_EQ(Control("BtCorrer")->isEnabled(), state.south_may_run);
   }
 
-  // The first hand up to the computer's card of round 2: the user leads the
-  // Ace, the computer takes the round and offers truco, which the user takes.
+  // The first hand up to the computer's card of round 2: the player leads the
+  // Ace, the computer takes the round and offers truco, which the player takes.
   void PlayRoundOne() {
     Rig(kFirstHand);
     Rig(kSecondHand);

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "contender.h"
 #include "match.h"
 #include "win_interval.h"
 
@@ -36,11 +37,11 @@ struct Options {
 };
 
 struct Tally {
-  PerSide<long> wins_at{};   // the wins in each seat
-  PerSide<long> games_at{};  // the games played in each seat
+  PerSeat<long> wins_at{};   // the wins in each seat
+  PerSeat<long> games_at{};  // the games played in each seat
   long points = 0;
   DecisionTimes times;
-  long Wins() const { return wins_at[Side::Computer] + wins_at[Side::User]; }
+  long Wins() const { return wins_at[Seat::North] + wins_at[Seat::South]; }
 };
 
 constexpr const char* kUsage =
@@ -91,7 +92,7 @@ std::uint32_t DealSeed(const Options& options, long n) {
   return options.seed * 0x9e3779b1u + static_cast<std::uint32_t>(n);
 }
 
-const char* SeatName(Side side) { return side == Side::Computer ? "computer" : "player"; }
+const char* SeatName(Seat side) { return side == Seat::North ? "computer" : "player"; }
 
 QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long hands) {
   const WinInterval interval = WilsonInterval(tally.Wins(), games);
@@ -101,10 +102,10 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
       {"win_rate", static_cast<double>(tally.Wins()) / static_cast<double>(games)},
       {"win_rate_low", interval.low},
       {"win_rate_high", interval.high},
-      {"wins_as_computer", static_cast<double>(tally.wins_at[Side::Computer])},
-      {"games_as_computer", static_cast<double>(tally.games_at[Side::Computer])},
-      {"wins_as_player", static_cast<double>(tally.wins_at[Side::User])},
-      {"games_as_player", static_cast<double>(tally.games_at[Side::User])},
+      {"wins_as_computer", static_cast<double>(tally.wins_at[Seat::North])},
+      {"games_as_computer", static_cast<double>(tally.games_at[Seat::North])},
+      {"wins_as_player", static_cast<double>(tally.wins_at[Seat::South])},
+      {"games_as_player", static_cast<double>(tally.games_at[Seat::South])},
       {"points_per_hand", static_cast<double>(tally.points) / static_cast<double>(hands)},
       {"decisions", static_cast<double>(tally.times.size())},
       {"decision_us_mean", Mean(tally.times)},
@@ -115,21 +116,22 @@ QJsonObject TallyJson(const std::string& name, Tally& tally, long games, long ha
 
 void PrintTally(const std::string& name, Tally& tally, long games, long hands) {
   const WinInterval interval = WilsonInterval(tally.Wins(), games);
-  std::printf("%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
-              "as the player %ld/%ld), %.3f points per hand, decisions %zu, mean %.1f us, "
-              "p50 %.1f us, p99 %.1f us\n",
-              name.c_str(), tally.Wins(), games,
-              100.0 * static_cast<double>(tally.Wins()) / static_cast<double>(games),
-              100.0 * interval.low, 100.0 * interval.high, tally.wins_at[Side::Computer],
-              tally.games_at[Side::Computer], tally.wins_at[Side::User], tally.games_at[Side::User],
-              static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
-              Mean(tally.times), Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
+  std::printf(
+      "%-9s wins %ld/%ld = %.2f%% (95%%: %.2f%% to %.2f%%; as the computer %ld/%ld, "
+      "as the player %ld/%ld), %.3f points per hand, decisions %zu, mean %.1f us, "
+      "p50 %.1f us, p99 %.1f us\n",
+      name.c_str(), tally.Wins(), games,
+      100.0 * static_cast<double>(tally.Wins()) / static_cast<double>(games), 100.0 * interval.low,
+      100.0 * interval.high, tally.wins_at[Seat::North], tally.games_at[Seat::North],
+      tally.wins_at[Seat::South], tally.games_at[Seat::South],
+      static_cast<double>(tally.points) / static_cast<double>(hands), tally.times.size(),
+      Mean(tally.times), Percentile(tally.times, 0.50), Percentile(tally.times, 0.99));
 }
 
 int RunArena(const Options& options) {
-  std::unique_ptr<Contender> contenders[2];
+  std::unique_ptr<Player> contenders[2];
   for (int c = 0; c < 2; ++c) {
-    contenders[c] = Contender::Named(options.names[c], options.seed * 2ULL + std::uint64_t(c));
+    contenders[c] = ContenderNamed(options.names[c], options.seed * 2ULL + std::uint64_t(c));
     if (!contenders[c]) {
       std::fprintf(stderr, "zimbral-arena: no such player: %s\n%s", options.names[c].c_str(),
                    kUsage);
@@ -146,22 +148,22 @@ int RunArena(const Options& options) {
     const Seating seating = SeatingOf(g, options.fresh_deals);
     const int at_computer = seating.at_computer;
     random.Seed(DealSeed(options, seating.deals));
-    PerSide<int> contender_at;
-    contender_at[Side::Computer] = at_computer;
-    contender_at[Side::User] = 1 - at_computer;
-    PerSide<DecisionTimes*> times;
-    for (Side side : kSides) times[side] = &tallies[contender_at[side]].times;
+    PerSeat<int> contender_at;
+    contender_at[Seat::North] = at_computer;
+    contender_at[Seat::South] = 1 - at_computer;
+    PerSeat<DecisionTimes*> times;
+    for (Seat side : kSeats) times[side] = &tallies[contender_at[side]].times;
     const GameResult result = PlayGame(*contenders[at_computer], *contenders[1 - at_computer],
                                        deals, times, {seating.first_lead});
     if (result.broken) {
-      std::fprintf(stderr, "zimbral-arena: game %ld broke off: an action the table refused\n",
+      std::fprintf(stderr, "zimbral-arena: game %ld broke off: an answer the table refused\n",
                    g + 1);
       return 1;
     }
-    const Side winner = result.score[Side::Computer] > 11 ? Side::Computer : Side::User;
+    const Seat winner = result.score[Seat::North] > 11 ? Seat::North : Seat::South;
     hands += result.hands;
     decisions = decisions * 0x9e3779b97f4a7c15ULL ^ result.decisions;
-    for (Side side : kSides) {
+    for (Seat side : kSeats) {
       tallies[contender_at[side]].points += result.score[side];
       ++tallies[contender_at[side]].games_at[side];
     }
@@ -171,22 +173,23 @@ int RunArena(const Options& options) {
     if (options.json) {
       games.append(QJsonObject{{"computer", QString::fromStdString(computer_name)},
                                {"player", QString::fromStdString(player_name)},
-                               {"computer_score", result.score[Side::Computer]},
-                               {"player_score", result.score[Side::User]},
+                               {"computer_score", result.score[Seat::North]},
+                               {"player_score", result.score[Seat::South]},
                                {"hands", result.hands}});
     } else if (!options.quiet) {
       std::printf("game %ld: %s (%s) %d x %d %s (%s), %d hands\n", g + 1, computer_name.c_str(),
-                  SeatName(Side::Computer), result.score[Side::Computer], result.score[Side::User],
-                  player_name.c_str(), SeatName(Side::User), result.hands);
+                  SeatName(Seat::North), result.score[Seat::North], result.score[Seat::South],
+                  player_name.c_str(), SeatName(Seat::South), result.hands);
     }
   }
   if (options.json) {
-    QJsonObject report{{"games", static_cast<double>(options.games)},
-                       {"seed", static_cast<double>(options.seed)},
-                       {"hands", static_cast<double>(hands)},
-                       {"decisions_digest", QString::number(decisions, 16)},
-                       {"players", QJsonArray{TallyJson(options.names[0], tallies[0], options.games, hands),
-                                              TallyJson(options.names[1], tallies[1], options.games, hands)}}};
+    QJsonObject report{
+        {"games", static_cast<double>(options.games)},
+        {"seed", static_cast<double>(options.seed)},
+        {"hands", static_cast<double>(hands)},
+        {"decisions_digest", QString::number(decisions, 16)},
+        {"players", QJsonArray{TallyJson(options.names[0], tallies[0], options.games, hands),
+                               TallyJson(options.names[1], tallies[1], options.games, hands)}}};
     if (!options.quiet) report["game_list"] = games;
     std::fputs(QJsonDocument(report).toJson().constData(), stdout);
   } else {

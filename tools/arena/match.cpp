@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "game/referee.h"
+
 namespace zimbral {
 namespace {
 
@@ -15,69 +17,88 @@ class HandDeals final : public EventSink {
   void Happened(const Event& event, const Table& table) override {
     if (event.kind == EventKind::HandDealt) scores.push_back(table.State().score);
   }
-  std::vector<PerSide<int>> scores;
+  std::vector<PerSeat<int>> scores;
 };
 
 // Far more steps than any game takes.
 constexpr int kMostSteps = 100000;
 
-template <typename Decide>
-Action Timed(Decide&& decide, DecisionTimes& times) {
-  const auto begin = std::chrono::steady_clock::now();
-  const Action action = decide();
-  const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - begin;
-  times.push_back(took.count());
-  return action;
-}
+// A player whose decisions are timed and mixed into a digest.
+class TimedPlayer final : public Player {
+ public:
+  TimedPlayer(Player& player, DecisionTimes& times, std::uint64_t& digest)
+      : player_(player), times_(times), digest_(digest) {}
+  Action Decide(const Table& table) override {
+    const auto begin = std::chrono::steady_clock::now();
+    const Action action = player_.Decide(table);
+    const std::chrono::duration<float, std::micro> took =
+        std::chrono::steady_clock::now() - begin;
+    times_.push_back(took.count());
+    Mix(action);
+    return action;
+  }
 
-void Mix(std::uint64_t& digest, Action action) {
-  const std::uint64_t value = std::uint64_t(action.kind) << 16 | std::uint64_t(action.index) << 8 |
-                              std::uint64_t(action.side);
-  digest = (digest ^ value) * 0x100000001b3ULL;
-}
+ private:
+  // The number of each kind of action as the digests were first taken,
+  // when the table's own commands still counted among the actions; and the
+  // 1 a field that was always 1 then held.
+  static std::uint64_t DigestCode(ActionKind kind) {
+    const auto code = static_cast<std::uint64_t>(kind);
+    return kind >= ActionKind::Close ? code + 4 : code;
+  }
+  void Mix(Action action) {
+    const std::uint64_t value =
+        DigestCode(action.kind) << 16 | std::uint64_t(action.index) << 8 | 1u;
+    digest_ = (digest_ ^ value) * 0x100000001b3ULL;
+  }
+
+  Player& player_;
+  DecisionTimes& times_;
+  std::uint64_t& digest_;
+};
 
 }  // namespace
 
 Seating SeatingOf(long game, bool fresh_deals) {
   const long pair = game / 2;
-  return {static_cast<int>(game % 2), pair % 2 == 0 ? Side::User : Side::Computer,
+  return {static_cast<int>(game % 2), pair % 2 == 0 ? Seat::South : Seat::North,
           fresh_deals ? game : pair};
 }
 
-GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times, GameStart start) {
+GameResult PlayGame(Player& computer, Player& player, DealSource& deals,
+                    PerSeat<DecisionTimes*> times, GameStart start) {
   Table table;
   HandDeals count;
   table.Apply(Action::Of(ActionKind::Start), deals, count);
-  if (start.score != PerSide<int>{}) {
+  if (start.score != PerSeat<int>{}) {
     table.MutableState().score = start.score;
     count.scores.clear();
     table.RunStep(RuleStep::DealNewHand, 0, 0, deals, count);
   }
   // The rules have the player lead the first hand of the program; the
   // computer leads it as it leads any later hand.
-  if (start.first_lead == Side::Computer) table.RunStep(RuleStep::ComputerTurn, 1, 0, deals, count);
+  if (start.first_lead == Seat::North) table.RunStep(RuleStep::NorthTurn, 1, 0, deals, count);
   GameResult result = PlayOn(std::move(table), computer, player, deals, times);
-  result.score_at_deal.insert(result.score_at_deal.begin(), count.scores.begin(), count.scores.end());
+  result.score_at_deal.insert(result.score_at_deal.begin(), count.scores.begin(),
+                              count.scores.end());
   result.hands = static_cast<int>(result.score_at_deal.size());
   return result;
 }
 
-GameResult PlayOn(Table table, Contender& computer, Contender& player, DealSource& deals,
-                  PerSide<DecisionTimes*> times) {
+GameResult PlayOn(Table table, Player& computer, Player& player, DealSource& deals,
+                  PerSeat<DecisionTimes*> times) {
   HandDeals count;
   GameResult result;
+  TimedPlayer timed_computer(computer, *times[Seat::North], result.decisions);
+  TimedPlayer timed_player(player, *times[Seat::South], result.decisions);
+  Referee referee;
+  referee.Sit(Seat::North, &timed_computer);
+  referee.Sit(Seat::South, &timed_player);
   for (int step = 0; table.Pending().kind != DecisionKind::PlayAgain; ++step) {
-    const bool computer_decides = table.Pending().ForComputer();
-    const Action action =
-        computer_decides
-            ? Timed([&] { return computer.AsComputer().Decide(table); }, *times[Side::Computer])
-            : Timed([&] { return player.AsPlayer().Decide(table); }, *times[Side::User]);
-    if (step == kMostSteps || !table.Apply(action, deals, count)) {
+    if (step == kMostSteps || !referee.Step(table, deals, count) || referee.Replaced() > 0) {
       result.broken = true;
       break;
     }
-    Mix(result.decisions, action);
   }
   result.score = table.State().score;
   result.hands = static_cast<int>(count.scores.size());

@@ -10,6 +10,9 @@
 
 #include "contender.h"
 #include "game/deal_source.h"
+#include "game/player.h"
+#include "game/seat.h"
+#include "game/table.h"
 
 namespace zimbral {
 
@@ -17,17 +20,17 @@ namespace zimbral {
 using DecisionTimes = std::vector<float>;
 
 struct GameResult {
-  PerSide<int> score{};
+  PerSeat<int> score{};
   int hands = 0;
   // The scores as each hand was dealt; the last hand's points are those
   // from there to `score`.
-  std::vector<PerSide<int>> score_at_deal;
+  std::vector<PerSeat<int>> score_at_deal;
   // A digest of every decision made in the game, in order: the same
   // contenders on the same deals give the same digest exactly when they
   // decided alike.
   std::uint64_t decisions = 0xcbf29ce484222325ULL;
-  // The game broke off: a contender chose an action the rules do not hold
-  // open, or the game ran past any sensible length.
+  // The game broke off: a contender answered with an action the rules do
+  // not hold open, or the game ran past any sensible length.
   bool broken = false;
 };
 
@@ -38,7 +41,7 @@ struct GameResult {
 // `fresh_deals` every game has deals of its own.
 struct Seating {
   int at_computer = 0;
-  Side first_lead = Side::User;
+  Seat first_lead = Seat::South;
   long deals = 0;
 };
 Seating SeatingOf(long game, bool fresh_deals);
@@ -46,16 +49,16 @@ Seating SeatingOf(long game, bool fresh_deals);
 // How a game begins: who leads the first hand, and the scores (a game
 // taken up halfway, for measuring what a score is worth).
 struct GameStart {
-  Side first_lead = Side::User;
-  PerSide<int> score{};
+  Seat first_lead = Seat::South;
+  PerSeat<int> score{};
 };
 
 // Plays a game from the first deal until a side passes 11.
-GameResult PlayGame(Contender& computer, Contender& player, DealSource& deals,
-                    PerSide<DecisionTimes*> times, GameStart start);
+GameResult PlayGame(Player& computer, Player& player, DealSource& deals,
+                    PerSeat<DecisionTimes*> times, GameStart start);
 
 // Plays a game on from `table` until a side passes 11.
-GameResult PlayOn(Table table, Contender& computer, Contender& player, DealSource& deals,
-                  PerSide<DecisionTimes*> times);
+GameResult PlayOn(Table table, Player& computer, Player& player, DealSource& deals,
+                  PerSeat<DecisionTimes*> times);
 
 }  // namespace zimbral

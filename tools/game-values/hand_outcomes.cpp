@@ -24,7 +24,8 @@ double ChanceAt(const WinChanceTable& chances, const HandOutcomes& outcomes, dou
     double sum = 0.0;
     for (const auto& [points, count] : counts) {
       if (points.first == 0 && points.second == 0) continue;
-      sum += static_cast<double>(count) * Chance(chances, own + points.first, other + points.second);
+      sum +=
+          static_cast<double>(count) * Chance(chances, own + points.first, other + points.second);
       hands += static_cast<double>(count);
     }
     return sum;
@@ -41,8 +42,8 @@ double ChanceAt(const WinChanceTable& chances, const HandOutcomes& outcomes, dou
 
 }  // namespace
 
-void HandOutcomes::Count(PerSide<int> before, PerSide<int> after, Side from) {
-  const Side other = from == Side::Computer ? Side::User : Side::Computer;
+void HandOutcomes::Count(PerSeat<int> before, PerSeat<int> after, Seat from) {
+  const Seat other = from == Seat::North ? Seat::South : Seat::North;
   const int own = before[from];
   const int theirs = before[other];
   ++counts_[static_cast<std::size_t>(own)][static_cast<std::size_t>(theirs)]
@@ -52,7 +53,8 @@ void HandOutcomes::Count(PerSide<int> before, PerSide<int> after, Side from) {
 void HandOutcomes::Add(const HandOutcomes& more) {
   for (std::size_t own = 0; own < 12; ++own) {
     for (std::size_t other = 0; other < 12; ++other) {
-      for (const auto& [points, count] : more.counts_[own][other]) counts_[own][other][points] += count;
+      for (const auto& [points, count] : more.counts_[own][other])
+        counts_[own][other][points] += count;
     }
   }
 }

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "computer/game_value_table.h"
-#include "game/side.h"
+#include "game/seat.h"
 
 namespace zimbral {
 
@@ -23,7 +23,7 @@ class HandOutcomes {
 
   // Counts the hand that took the scores from `before` to `after`, from
   // the side `from`.
-  void Count(PerSide<int> before, PerSide<int> after, Side from);
+  void Count(PerSeat<int> before, PerSeat<int> after, Seat from);
   void Add(const HandOutcomes& more);
 
   // The hands played at `own` against `other` (below 12 both), from the

@@ -29,7 +29,7 @@ class RiggedDeals final : public DealSource {
   void Reseed() override { random_deals_.Reseed(); }
   void Seed(std::uint32_t seed) { random_.Seed(seed); }
 
-  // Queues a deal: the user's three, the computer's three, the vira.
+  // Queues a deal: the player's three, the computer's three, the vira.
   void Rig(const Deal& deal) { queued_.push_back(deal); }
   // The same by face names; false, queuing nothing, unless they are seven
   // card names.

@@ -52,33 +52,36 @@ std::string AfterWords(const std::string& text, int skip) {
   return Trim(text.substr(pos));
 }
 
-// What a click on each control does.
-const std::map<std::string, Action>& Clicks() {
-  static const std::map<std::string, Action> kClicks{
+// What a click on each control does: a move of the game, or a command that
+// only shows something.
+using Click = std::variant<Action, ShowCommand>;
+
+const std::map<std::string, Click>& Clicks() {
+  static const std::map<std::string, Click> kClicks{
       {"sCarta01", Action::Card(1)},
       {"sCarta02", Action::Card(2)},
       {"sCarta03", Action::Card(3)},
-      {"mCarta01", Action::Peek(1)},
-      {"mCarta02", Action::Peek(2)},
-      {"mCarta03", Action::Peek(3)},
-      {"Virada", Action::Of(ActionKind::ShowManilhas)},
-      {"Button2", Action::Of(ActionKind::ShowAbout)},
+      {"mCarta01", ShowCommand::Peek(1)},
+      {"mCarta02", ShowCommand::Peek(2)},
+      {"mCarta03", ShowCommand::Peek(3)},
+      {"Virada", ShowCommand::Of(ShowKind::Manilhas)},
+      {"Button2", ShowCommand::Of(ShowKind::About)},
       {"BtTruco", Action::Of(ActionKind::CallTruco)},
       {"BtCorrer", Action::Of(ActionKind::Run)},
-      {"PrimeiraMinha", Action::Marker(Side::Computer, 1)},
-      {"SegundaMinha", Action::Marker(Side::Computer, 2)},
-      {"TerceiraMinha", Action::Marker(Side::Computer, 3)},
-      {"PrimeiraSua", Action::Marker(Side::User, 1)},
-      {"SegundaSua", Action::Marker(Side::User, 2)},
-      {"TerceiraSua", Action::Marker(Side::User, 3)},
+      {"PrimeiraMinha", ShowCommand::Marker(Seat::North, 1)},
+      {"SegundaMinha", ShowCommand::Marker(Seat::North, 2)},
+      {"TerceiraMinha", ShowCommand::Marker(Seat::North, 3)},
+      {"PrimeiraSua", ShowCommand::Marker(Seat::South, 1)},
+      {"SegundaSua", ShowCommand::Marker(Seat::South, 2)},
+      {"TerceiraSua", ShowCommand::Marker(Seat::South, 3)},
   };
   return kClicks;
 }
 
-// The sides of AwardStake and AwardPoints: 1 the computer, 2 the user.
-std::optional<Side> ParseSide(const std::string& text) {
-  if (text == "1") return Side::Computer;
-  if (text == "2") return Side::User;
+// The sides of AwardStake and AwardPoints: 1 the computer, 2 the player.
+std::optional<Seat> ParseSeat(const std::string& text) {
+  if (text == "1") return Seat::North;
+  if (text == "2") return Seat::South;
   return std::nullopt;
 }
 
@@ -262,7 +265,7 @@ class Checker {
       if (!IsWholeNumber(c.args[i])) return Malformed{c.line, "not a whole number: " + c.args[i]};
     }
     const bool awards = c.args[0] == "AwardStake" || c.args[0] == "AwardPoints";
-    if (awards && !ParseSide(c.args[1])) return Malformed{c.line, "a side is 1 or 2"};
+    if (awards && !ParseSeat(c.args[1])) return Malformed{c.line, "a side is 1 or 2"};
     const bool leads_round = c.args[0] == "ComputerTurn" || c.args[0] == "ComputerOpensHand";
     if (leads_round && (std::stoi(c.args[1]) < 1 || std::stoi(c.args[1]) > 3)) {
       return Malformed{c.line, "a round is 1, 2 or 3"};
@@ -300,6 +303,9 @@ class Runner {
   }
 
  private:
+  void Perform(const Action& action) { table_.Act(action); }
+  void Perform(const ShowCommand& command) { table_.Show(command); }
+
   void Execute(const Command& c) {
     if (c.verb == "seed") {
       deals_.Seed(static_cast<std::uint32_t>(std::stoul(c.args[0])));
@@ -313,7 +319,7 @@ class Runner {
     } else if (c.verb == "start") {
       table_.Start();
     } else if (c.verb == "click" || c.verb == "dblclick") {
-      table_.Act(Clicks().at(c.args[0]));
+      std::visit([this](const auto& click) { Perform(click); }, Clicks().at(c.args[0]));
     } else if (c.verb == "key") {
       const auto [key, modifiers] = *ParseKey(c.args[0]);
       table_.Key(key, modifiers);
@@ -363,11 +369,11 @@ class Runner {
 
   void Call(const std::vector<std::string>& args) {
     const auto number = [&](std::size_t i) { return std::stoi(args[i]); };
-    const auto side = [&] { return *ParseSide(args[1]) == Side::Computer ? 0 : 1; };
+    const auto side = [&] { return *ParseSeat(args[1]) == Seat::North ? 0 : 1; };
     if (args[0] == "DealNewHand") table_.Step(RuleStep::DealNewHand);
     if (args[0] == "FinishRound") table_.Step(RuleStep::FinishRound);
-    if (args[0] == "ComputerTurn") table_.Step(RuleStep::ComputerTurn, number(1));
-    if (args[0] == "ComputerOpensHand") table_.Step(RuleStep::ComputerOpensHand, number(1));
+    if (args[0] == "ComputerTurn") table_.Step(RuleStep::NorthTurn, number(1));
+    if (args[0] == "ComputerOpensHand") table_.Step(RuleStep::NorthOpensHand, number(1));
     if (args[0] == "AwardStake") table_.Step(RuleStep::AwardStake, side());
     if (args[0] == "AwardPoints") table_.Step(RuleStep::AwardPoints, side(), number(2));
   }

@@ -43,7 +43,7 @@ std::optional<std::vector<std::string>> AnswersOf(const std::string& dialog) {
   return std::nullopt;
 }
 
-ScriptedTable::ScriptedTable(std::ostream& trace, DealSource& deals, ComputerPlayer& computer,
+ScriptedTable::ScriptedTable(std::ostream& trace, DealSource& deals, Player& computer,
                              const PasswordChecker& reveal_password)
     : trace_(trace), reveal_password_(reveal_password), driver_(computer, deals) {}
 
@@ -57,6 +57,16 @@ void ScriptedTable::Act(Action action) {
   AnswerDialogs();
 }
 
+void ScriptedTable::Show(const ShowCommand& command) {
+  if (!driver_.Show(command, *this)) return;
+  const Event shown = ShownBy(command);
+  if (shown.kind != EventKind::DialogOpened) return;
+  const auto [word, answer] = ShownAnswerOf(shown.dialog);
+  trace_ << "dialog: " << zimbral::CaptionOf(shown.dialog) << " -> " << word << '\n';
+  driver_.CloseShown(answer, *this);
+  AnswerDialogs();
+}
+
 void ScriptedTable::Step(RuleStep step, int a, int b) {
   driver_.RunStep(step, a, b, *this);
   AnswerDialogs();
@@ -67,6 +77,7 @@ void ScriptedTable::Key(zimbral::Key key, Modifiers modifiers) {
   if (!driver_.AtPlayerTurn()) return;
   const TableCommand command = MapKey(key, modifiers, State());
   if (command == TableCommand::RevealHand) return Reveal();
+  if (const std::optional<ShowCommand> shown = ShowCommandOf(command)) return Show(*shown);
   if (const std::optional<Action> action = RuleActionOf(command)) Act(*action);
 }
 
@@ -95,8 +106,8 @@ void ScriptedTable::Happened(const Event& event, const Table& table) {
   switch (event.kind) {
     case EventKind::HandDealt: {
       const TableState& s = table.State();
-      trace_ << "deal: " << HandText(s.hands[Side::User]) << " | "
-             << HandText(s.hands[Side::Computer]) << " | vira " << FaceName(s.vira) << '\n';
+      trace_ << "deal: " << HandText(s.hands[Seat::South]) << " | "
+             << HandText(s.hands[Seat::North]) << " | vira " << FaceName(s.vira) << '\n';
       break;
     }
     case EventKind::MessageShown: {
@@ -160,18 +171,20 @@ std::optional<std::pair<std::string, Action>> ScriptedTable::ScriptedAnswerOf(
                                                       : ActionKind::Accept;
       return std::make_pair(answer->word, Answer(kind));
     }
-    // The manilhas and about dialogs close by their button or Enter unless
-    // the script says otherwise.
-    case DecisionKind::Manilhas: {
-      const auto answer = TakeOptionalAnswer("Manilhas");
-      const std::string word = answer ? answer->word : "Continuar";
-      return std::make_pair(word, Answer(word == "Esc" ? ActionKind::Quit : ActionKind::Dismiss));
-    }
-    default: {
-      const auto answer = TakeOptionalAnswer("Sobre");
-      return std::make_pair(answer ? answer->word : "Enter", Answer(ActionKind::Dismiss));
-    }
+    default: return std::nullopt;
   }
+}
+
+// The manilhas and about dialogs close by their button or Enter unless the
+// script says otherwise.
+std::pair<std::string, ActionKind> ScriptedTable::ShownAnswerOf(DialogId dialog) {
+  if (dialog == DialogId::Manilhas) {
+    const auto answer = TakeOptionalAnswer("Manilhas");
+    const std::string word = answer ? answer->word : "Continuar";
+    return {word, word == "Esc" ? ActionKind::Quit : ActionKind::Dismiss};
+  }
+  const auto answer = TakeOptionalAnswer("Sobre");
+  return {answer ? answer->word : "Enter", ActionKind::Dismiss};
 }
 
 std::optional<ScriptedAnswer> ScriptedTable::TakeAnswer(const std::string& dialog) {

@@ -42,7 +42,7 @@ class ScriptedTable final : private EventSink {
   using Watcher = std::function<void(const std::string& what)>;
 
   // The deals, the computer and the password's checker outlive the table.
-  ScriptedTable(std::ostream& trace, DealSource& deals, ComputerPlayer& computer,
+  ScriptedTable(std::ostream& trace, DealSource& deals, Player& computer,
                 const PasswordChecker& reveal_password);
 
   const TableDriver& Driver() const { return driver_; }
@@ -57,6 +57,9 @@ class ScriptedTable final : private EventSink {
   void Start();
   // A click, a button or a table command.
   void Act(Action action);
+  // A click or key that only shows something; the dialog it opens is
+  // answered from the queue.
+  void Show(const ShowCommand& command);
   void Key(zimbral::Key key, Modifiers modifiers);
   // An item of the back-design menu.
   void Menu(int item);
@@ -83,6 +86,9 @@ class ScriptedTable final : private EventSink {
   // The answer the script gives the dialog the table waits in: its word,
   // and the action it stands for; nothing when no fitting answer waits.
   std::optional<std::pair<std::string, Action>> ScriptedAnswerOf(const Decision& decision);
+  // The answer the script gives the manilhas or the about dialog: its word,
+  // and whether it is Esc.
+  std::pair<std::string, ActionKind> ShownAnswerOf(DialogId dialog);
   // F9: the computer's hand turns over, after the password when it is down.
   void Reveal();
   // Takes the head answer if it fits the dialog; else records a failure.

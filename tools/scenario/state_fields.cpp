@@ -119,26 +119,26 @@ void AddLooks(Fields& fields, const std::string& name, Ref looks) {
       [looks](auto& s) -> auto& { return looks(s).back; }, BackNames());
 }
 
-const char* const kUserHand[] = {"sCarta01", "sCarta02", "sCarta03"};
+const char* const kPlayerHand[] = {"sCarta01", "sCarta02", "sCarta03"};
 const char* const kComputerHand[] = {"mCarta01", "mCarta02", "mCarta03"};
-const char* const kUserTable[] = {"pSua", "sSua", "tSua"};
+const char* const kPlayerTable[] = {"pSua", "sSua", "tSua"};
 const char* const kComputerTable[] = {"pMinha", "sMinha", "tMinha"};
-const char* const kUserMarkers[] = {"PrimeiraSua", "SegundaSua", "TerceiraSua"};
+const char* const kPlayerMarkers[] = {"PrimeiraSua", "SegundaSua", "TerceiraSua"};
 const char* const kComputerMarkers[] = {"PrimeiraMinha", "SegundaMinha", "TerceiraMinha"};
 const char* const kManilhas[] = {"Gato", "Copa", "Espa", "Mole"};
 
 void AddHands(Fields& fields) {
-  for (Side side : kSides) {
-    const bool user = side == Side::User;
+  for (Seat side : kSeats) {
+    const bool player = side == Seat::South;
     for (std::size_t k = 0; k < 3; ++k) {
-      const std::string name = user ? kUserHand[k] : kComputerHand[k];
+      const std::string name = player ? kPlayerHand[k] : kComputerHand[k];
       const auto hand = [ side, k ](auto& s) -> auto& { return s.state.hands[side][k]; };
       fields[name + ".Card"] = CardField([hand](auto& s) -> auto& { return hand(s).card; });
       fields[name + ".Visible"] = FlagField([hand](auto& s) -> auto& { return hand(s).held; });
       AddLooks(
           fields, name, [ side, k ](auto& s) -> auto& { return s.looks.hands[side][k]; });
       const std::string strength =
-          std::string(user ? "UserStrength" : "CompStrength") + std::to_string(k + 1);
+          std::string(player ? "UserStrength" : "CompStrength") + std::to_string(k + 1);
       fields[strength] = IntField(
           [hand](auto& s) -> auto& { return hand(s).strength; }, 0, kStrongest);
     }
@@ -147,9 +147,9 @@ void AddHands(Fields& fields) {
 
 void AddRounds(Fields& fields) {
   for (std::size_t r = 0; r < 3; ++r) {
-    for (Side side : kSides) {
-      const bool user = side == Side::User;
-      const std::string slot = user ? kUserTable[r] : kComputerTable[r];
+    for (Seat side : kSeats) {
+      const bool player = side == Seat::South;
+      const std::string slot = player ? kPlayerTable[r] : kComputerTable[r];
       const auto round = [r](auto& s) -> auto& { return s.state.rounds[r]; };
       fields[slot + ".Card"] =
           CardField([ round, side ](auto& s) -> auto& { return round(s).card[side]; });
@@ -157,15 +157,15 @@ void AddRounds(Fields& fields) {
           FlagField([ round, side ](auto& s) -> auto& { return round(s).played[side]; });
       AddLooks(
           fields, slot, [ side, r ](auto& s) -> auto& { return s.looks.played[side][r]; });
-      const std::string marker = user ? kUserMarkers[r] : kComputerMarkers[r];
+      const std::string marker = player ? kPlayerMarkers[r] : kComputerMarkers[r];
       fields[marker + ".Visible"] =
           FlagField([ round, side ](auto& s) -> auto& { return round(s).marked[side]; });
     }
     fields["RoundResult" + std::to_string(r + 1)] = NamedField(
         [r](auto& s) -> auto& { return s.state.rounds[r].result; },
         std::vector<std::pair<std::string, RoundResult>>{{"5", RoundResult::Open},
-                                                         {"1", RoundResult::Computer},
-                                                         {"2", RoundResult::User},
+                                                         {"1", RoundResult::North},
+                                                         {"2", RoundResult::South},
                                                          {"0", RoundResult::Tie}});
   }
 }
@@ -189,16 +189,16 @@ void AddVira(Fields& fields) {
 }
 
 // TrucoState, SeisState, NoveState, DozeState: 0 open, 1 accepted by the
-// user, 2 accepted by the computer, the call's points raised by the user.
+// player, 2 accepted by the computer, the call's points raised by the player.
 void AddStake(Fields& fields) {
   for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
     fields[std::string(CallWord(call)) + "State"] = NamedField(
         [call](auto& s) -> auto& { return s.state.stake[call]; },
         std::vector<std::pair<std::string, CallState>>{
             {"0", CallState::Open},
-            {"1", CallState::UserAccepted},
-            {"2", CallState::ComputerAccepted},
-            {std::to_string(CallValue(call)), CallState::RaisedByUser}});
+            {"1", CallState::SouthAccepted},
+            {"2", CallState::NorthAccepted},
+            {std::to_string(CallValue(call)), CallState::RaisedBySouth}});
   }
   std::vector<std::pair<std::string, Call>> calls;
   for (Call call : {Call::Truco, Call::Seis, Call::Nove, Call::Doze}) {
@@ -206,31 +206,33 @@ void AddStake(Fields& fields) {
   }
   fields["BtTruco.Caption"] = NamedField(
       [](auto& s) -> auto& { return s.state.stake.offered; }, calls);
-  fields["BtTruco.Enabled"] = FlagField([](auto& s) -> auto& { return s.state.stake.user_may_call; });
-  fields["BtCorrer.Enabled"] = FlagField([](auto& s) -> auto& { return s.state.user_may_run; });
+  fields["BtTruco.Enabled"] =
+      FlagField([](auto& s) -> auto& { return s.state.stake.south_may_call; });
+  fields["BtCorrer.Enabled"] = FlagField([](auto& s) -> auto& { return s.state.south_may_run; });
 }
 
 void AddScore(Fields& fields) {
   fields["CompScore"] = IntField(
-      [](auto& s) -> auto& { return s.state.score[Side::Computer]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score[Seat::North]; }, kMinScore, kMaxScore);
   fields["UserScore"] = IntField(
-      [](auto& s) -> auto& { return s.state.score[Side::User]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score[Seat::South]; }, kMinScore, kMaxScore);
   fields["LblEu.Caption"] = IntField(
-      [](auto& s) -> auto& { return s.state.score_shown[Side::Computer]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score_shown[Seat::North]; }, kMinScore, kMaxScore);
   fields["LblVoce.Caption"] = IntField(
-      [](auto& s) -> auto& { return s.state.score_shown[Side::User]; }, kMinScore, kMaxScore);
+      [](auto& s) -> auto& { return s.state.score_shown[Seat::South]; }, kMinScore, kMaxScore);
 }
 
 void AddPlay(Fields& fields) {
   fields["Round"] = IntField(
       [](auto& s) -> auto& { return s.state.round_number; }, 1, 3);
   fields["UserTableStrength"] = IntField(
-      [](auto& s) -> auto& { return s.state.table_strength[Side::User]; }, 0, kStrongest);
+      [](auto& s) -> auto& { return s.state.table_strength[Seat::South]; }, 0, kStrongest);
   fields["CompTableStrength"] = IntField(
-      [](auto& s) -> auto& { return s.state.table_strength[Side::Computer]; }, 0, kStrongest);
-  fields["CompLedRound"] = FlagField([](auto& s) -> auto& { return s.state.computer_led_round; });
-  fields["CompLedHand"] = FlagField([](auto& s) -> auto& { return s.state.computer_led_hand; });
-  fields["NewHandByComputer"] = FlagField([](auto& s) -> auto& { return s.state.computer_opened_hand; });
+      [](auto& s) -> auto& { return s.state.table_strength[Seat::North]; }, 0, kStrongest);
+  fields["CompLedRound"] = FlagField([](auto& s) -> auto& { return s.state.north_led_round; });
+  fields["CompLedHand"] = FlagField([](auto& s) -> auto& { return s.state.north_led_hand; });
+  fields["NewHandByComputer"] =
+      FlagField([](auto& s) -> auto& { return s.state.north_opened_hand; });
   fields["HandClosed"] = FlagField([](auto& s) -> auto& { return s.state.hand_closed; });
   fields["RaisesOff"] = FlagField([](auto& s) -> auto& { return s.state.raises_off; });
   fields["BackMenuAutoOpen"] =
