@@ -29,6 +29,17 @@ class DealSource {
   virtual void Reseed() = 0;
 };
 
+// The same seven cards for every hand: for a position set up by hand.
+class SameDeal final : public DealSource {
+ public:
+  explicit SameDeal(const Deal& deal) : deal_(deal) {}
+  Deal Next() override { return deal_; }
+  void Reseed() override {}
+
+ private:
+  Deal deal_;
+};
+
 // Each card drawn from the random source, the suit first (0 Hearts, 1 Clubs,
 // 2 Spades, 3 Diamonds), then the rank 1..13; a card is drawn again while it
 // is an 8, 9 or 10 or repeats a card dealt before it in this hand. The player's

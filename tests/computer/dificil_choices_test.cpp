@@ -20,21 +20,10 @@
 namespace zimbral {
 namespace {
 
-// Deals the one deal the position needs.
-class OneDeal final : public DealSource {
- public:
-  explicit OneDeal(Deal deal) : deal_(deal) {}
-  Deal Next() override { return deal_; }
-  void Reseed() override {}
-
- private:
-  Deal deal_;
-};
-
 // The table at the start of a hand dealt `deal` at the scores given, the
 // player to lead.
 Table HandAtScores(Deal deal, int computer, int player) {
-  OneDeal dealt(deal);
+  SameDeal dealt(deal);
   NoEvents events;
   Table table;
   table.Apply(Action::Of(ActionKind::Start), dealt, events);
@@ -68,7 +57,7 @@ std::vector<Position> Positions() {
                                      C(kKing, Diamonds)},
                                     11, 8);
          NoEvents events;
-         OneDeal none({});
+         SameDeal none({});
          table.RunStep(RuleStep::NorthTurn, 1, 0, none, events);
          return table;
        },
@@ -81,7 +70,7 @@ std::vector<Position> Positions() {
                                      C(kQueen, Diamonds)},
                                     10, 8);
          NoEvents events;
-         OneDeal none({});
+         SameDeal none({});
          table.Apply(Action::Of(ActionKind::CallTruco), none, events);
          return table;
        },
@@ -93,7 +82,7 @@ std::vector<Position> Positions() {
                                      C(kKing, Diamonds)},
                                     10, 9);
          NoEvents events;
-         OneDeal none({});
+         SameDeal none({});
          table.RunStep(RuleStep::NorthTurn, 1, 0, none, events);
          table.Apply(Action::Of(ActionKind::Raise), none, events);
          return table;

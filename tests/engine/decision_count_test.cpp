@@ -16,17 +16,6 @@
 namespace zimbral {
 namespace {
 
-// The same seven cards for every hand.
-class OneDeal final : public DealSource {
- public:
-  explicit OneDeal(Deal deal) : deal_(deal) {}
-  Deal Next() override { return deal_; }
-  void Reseed() override {}
-
- private:
-  Deal deal_;
-};
-
 class HandEnd final : public EventSink {
  public:
   void Happened(const Event& event, const Table&) override {
@@ -96,7 +85,7 @@ TEST(DecisionCount, EveryMoveOfAHandFromFixedPositions) {
        2621},
   };
   for (const Position& p : positions) {
-    OneDeal deals(DealOf(p.cards));
+    SameDeal deals(DealOf(p.cards));
     Table table;
     TableState& s = table.MutableState();
     s.started = true;
